@@ -1,0 +1,27 @@
+// The toolkit's dialogs for choosing a file. Each raises when there is no toolkit.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "binding/dialog/window.hpp"
+
+namespace qorv::dialog {
+
+struct FileRequest {
+    std::string title;
+    std::vector<std::pair<std::string, std::string>>
+        types;  ///< a description and its patterns, "*.tif *.tiff"
+    std::string folder;
+    std::string name;
+    std::string default_extension;
+    const Window* parent = nullptr;  ///< without one, a hidden window serves
+};
+
+/// Nothing when the user cancels.
+std::optional<std::string> ask_file_to_open(const FileRequest& request);
+std::optional<std::string> ask_file_to_save(const FileRequest& request);
+
+}  // namespace qorv::dialog

@@ -1,0 +1,35 @@
+#include "binding/dialog/window.hpp"
+
+#include "binding/runtime/guard.hpp"
+
+namespace qorv::dialog {
+
+bool is_available() {
+    return !runtime::attempt([] {
+        runtime::import("tkinter");
+        runtime::import("tkinter.ttk");
+    });
+}
+
+Window::Window(std::string_view title, Stacking stacking) : Frame(runtime::import("tkinter").attr("Tk")()) {
+    native().attr("title")(title);
+    if (stacking == Stacking::OnTop)
+        runtime::ignore_errors([&] { native().attr("attributes")("-topmost", true); });
+}
+
+Window::~Window() {
+    // Still open only after an error. Its actions refer to the dialog's locals and must not outlive them.
+    runtime::clean_up([&] { close(); });
+}
+
+void Window::fix_size() const { native().attr("resizable")(false, false); }
+
+void Window::run() const {
+    native().attr("update_idletasks")();
+    runtime::ignore_errors([&] { runtime::import("qorv_cad_core").attr("centruj_okno")(native()); });
+    native().attr("mainloop")();
+}
+
+void Window::close() const { native().attr("destroy")(); }
+
+}  // namespace qorv::dialog

@@ -1,0 +1,54 @@
+// The host's command line: messages and prompts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "common/point.hpp"
+
+namespace qorv::host {
+
+/// Prints the text as it is; a message brings its own leading line break.
+void print(std::string_view text);
+
+/// What a prompt gave. Most callers need only the value; some tell Enter from Escape.
+template <class Value>
+struct Reply {
+    std::optional<Value> value;
+    bool enter = false;  ///< Enter without input
+
+    bool cancelled() const { return !value && !enter; }
+};
+
+// The host's own prompts, which show their text as it is.
+
+enum class Blanks { EndEntry, Allowed };
+
+/// The entry as typed, empty after Enter; nothing after Escape.
+std::optional<std::string> get_string(std::string_view prompt, Blanks blanks = Blanks::EndEntry);
+
+/// One of the blank-separated keywords, in full.
+Reply<std::string> get_keyword(std::string_view prompt, std::string_view keywords);
+
+/// With a base point the host draws a rubber band from it.
+Reply<Point3> get_point(std::string_view prompt, std::optional<Point3> base = {});
+
+// The suite's prompts, which start a new line and show their default: "\nWysokosc <500>: ". Each gives
+// nothing after Escape, and none asks twice.
+
+/// The entry without surrounding blanks; empty after Enter.
+std::optional<std::string> ask_entry(std::string_view prompt, std::string_view shown_default,
+                                     Blanks blanks = Blanks::EndEntry);
+
+/// A number above zero. Any other entry silently gives the default.
+std::optional<double> ask_positive(std::string_view prompt, double fallback);
+
+/// A number of any sign. An unreadable entry gives the default, after printing `notice` if there is one.
+std::optional<double> ask_number(std::string_view prompt, double fallback, std::string_view notice = {});
+
+/// A point; nothing after Enter too.
+std::optional<Point3> _pytaj_punkt(std::string_view prompt, std::optional<Point3> base = {});
+
+}  // namespace qorv::host

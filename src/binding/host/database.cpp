@@ -1,0 +1,33 @@
+#include "binding/host/database.hpp"
+
+#include "binding/host/api.hpp"
+
+namespace qorv::host {
+
+Database Database::working() { return Database(api("qxdbWorkingDatabase")()); }
+
+std::optional<BlockTable> Database::block_table(Mode mode) const {
+    return take_opened_as<BlockTable>(database_.attr("getBlockTable")(open_mode(mode)));
+}
+
+std::optional<BlockRecord> Database::model_space(Mode mode) const {
+    const auto table = block_table(Mode::Read);
+    return table ? table->model_space(mode) : std::nullopt;
+}
+
+std::optional<BlockRecord> Database::paper_space(Mode mode) const {
+    const auto table = block_table(Mode::Read);
+    return table ? table->paper_space(mode) : std::nullopt;
+}
+
+std::optional<BlockRecord> Database::current_space(Mode mode) const {
+    return _w_arkuszu() ? paper_space(mode) : model_space(mode);
+}
+
+bool Database::_w_arkuszu() const {
+    if (runtime::truth(database_.attr("tilemode")())) return false;
+    const auto model = model_space(Mode::Read);
+    return !model || model->id() != ObjectId(database_.attr("currentSpaceId")());
+}
+
+}  // namespace qorv::host

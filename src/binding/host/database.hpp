@@ -1,0 +1,39 @@
+// A drawing's database: its block table and its spaces.
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "binding/host/blocks.hpp"
+
+namespace qorv::host {
+
+class Database {
+public:
+    explicit Database(py::object database) : database_(std::move(database)) {}
+
+    /// The drawing that the user is working in.
+    static Database working();
+
+    [[nodiscard]] std::optional<BlockTable> block_table(Mode mode) const;
+
+    // A space is opened by name: opened by its id it comes as a plain object that takes no entities.
+    [[nodiscard]] std::optional<BlockRecord> model_space(Mode mode) const;
+    [[nodiscard]] std::optional<BlockRecord> paper_space(Mode mode) const;
+    [[nodiscard]] std::optional<BlockRecord> current_space(Mode mode) const;
+
+    /// True when paper space is current: on a layout, and not inside one of its viewports.
+    bool _w_arkuszu() const;
+
+    const py::object& native() const { return database_; }
+
+private:
+    py::object database_;
+};
+
+/// Model space of the working drawing, open for write.
+[[nodiscard]] inline std::optional<BlockRecord> _otworz_model_space() {
+    return Database::working().model_space(Mode::Write);
+}
+
+}  // namespace qorv::host

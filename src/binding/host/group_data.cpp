@@ -1,0 +1,49 @@
+#include "binding/host/group_data.hpp"
+
+#include "binding/host/api.hpp"
+#include "binding/runtime/guard.hpp"
+
+namespace qorv::host {
+namespace {
+
+/// Owns a chain of result buffers.
+struct Chain {
+    py::object first;
+
+    ~Chain() {
+        if (!first.is_none()) runtime::clean_up([&] { api("qxutRelRb")(first); });
+    }
+};
+
+Point3 point_of(const py::object& value) {
+    // Some builds of the host's binding give the point as the value itself.
+    const py::object point = py::getattr(value, "rpoint", value);
+    const auto coordinate = [&](int index) { return runtime::to_float(runtime::item(point, index)); };
+    return {coordinate(0), coordinate(1), runtime::or_else([&] { return coordinate(2); }, 0.0)};
+}
+
+/// The value is a union: only the code tells which view may be read.
+decltype(Group::value) read_value(int code, const py::object& value) {
+    const auto within = [&](int first, int last) { return code >= first && code <= last; };
+    if (within(0, 9) || code == 100) return value.attr("rstring").cast<std::string>();
+    if (within(10, 18) || code == 210) return point_of(value);
+    if (within(38, 59)) return runtime::to_float(value.attr("rreal"));
+    if (within(60, 79) || within(90, 99)) return static_cast<int>(runtime::to_int(value.attr("rint")));
+    return {};
+}
+
+}  // namespace
+
+Groups group_data(const EntityName& name) {
+    const Chain chain{api("qxdbEntGet")(name.native())};
+    Groups groups;
+    for (py::object buffer = chain.first; !buffer.is_none(); buffer = buffer.attr("rbnext")) {
+        runtime::ignore_errors([&] {
+            Group& group = groups.emplace_back(Group{buffer.attr("restype").cast<int>()});
+            group.value = read_value(group.code, buffer.attr("resval"));
+        });
+    }
+    return groups;
+}
+
+}  // namespace qorv::host

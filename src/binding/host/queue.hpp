@@ -1,0 +1,11 @@
+// Work that can run only after the current command has ended.
+#pragma once
+
+#include <string_view>
+
+namespace qorv::host {
+
+/// Hands the text to the active document's command line, as if typed; a blank or a line break ends an entry.
+void queue_command(std::string_view text);
+
+}  // namespace qorv::host

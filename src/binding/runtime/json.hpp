@@ -1,0 +1,35 @@
+// A JSON object that keeps, untouched, the members that its user knows nothing about.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "binding/runtime/python.hpp"
+
+namespace qorv::runtime {
+
+class JsonObject {
+public:
+    JsonObject() = default;
+
+    /// Nothing when the text holds another kind of value; raises ValueError when it is no JSON.
+    static std::optional<JsonObject> parse(std::string_view text);
+
+    /// The member, if it is there and is a text.
+    std::optional<std::string> text(const char* key) const;
+    void set(const char* key, std::string_view text);
+
+    /// Sorted keys, two blanks a level, letters unescaped.
+    std::string serialise() const;
+
+    const py::dict& native() const { return members_; }
+
+private:
+    explicit JsonObject(py::dict members) : members_(std::move(members)) {}
+
+    py::dict members_;
+};
+
+}  // namespace qorv::runtime

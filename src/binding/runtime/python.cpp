@@ -1,0 +1,48 @@
+#include "binding/runtime/python.hpp"
+
+namespace qorv::runtime {
+namespace {
+
+/// Takes over the new reference that a call of the C interface returned, or raises its error.
+py::object owned(PyObject* result) {
+    if (result == nullptr) throw py::error_already_set();
+    return py::reinterpret_steal<py::object>(result);
+}
+
+std::string utf8(const py::object& text) {
+    return py::bytes(owned(PyUnicode_AsEncodedString(text.ptr(), "utf-8", "backslashreplace")));
+}
+
+}  // namespace
+
+bool truth(py::handle value) {
+    const int result = PyObject_IsTrue(value.ptr());
+    if (result < 0) throw py::error_already_set();
+    return result != 0;
+}
+
+double real(py::handle value) {
+    const double result = PyFloat_AsDouble(value.ptr());
+    if (result == -1.0 && PyErr_Occurred()) throw py::error_already_set();
+    return result;
+}
+
+double to_float(py::handle value) { return real(owned(PyNumber_Float(value.ptr()))); }
+
+std::int64_t to_int(py::handle value) {
+    const std::int64_t result = PyLong_AsLongLong(owned(PyNumber_Long(value.ptr())).ptr());
+    if (result == -1 && PyErr_Occurred()) throw py::error_already_set();
+    return result;
+}
+
+std::string to_text(py::handle value) { return utf8(owned(PyObject_Str(value.ptr()))); }
+
+std::string repr(py::handle value) { return utf8(owned(PyObject_Repr(value.ptr()))); }
+
+std::string type_name(py::handle value) { return to_text(py::type::handle_of(value).attr("__name__")); }
+
+py::object item(py::handle sequence, py::ssize_t index) {
+    return owned(PySequence_GetItem(sequence.ptr(), index));
+}
+
+}  // namespace qorv::runtime

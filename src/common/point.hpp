@@ -1,0 +1,81 @@
+// Points of the plane and of space, which also serve as vectors, and the box around them.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace qorv {
+
+struct Point {
+    double x = 0.0;
+    double y = 0.0;
+
+    friend constexpr bool operator==(Point, Point) = default;
+};
+
+using Points = std::vector<Point>;
+
+constexpr Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+constexpr Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+constexpr Point operator-(Point v) { return {-v.x, -v.y}; }
+constexpr Point operator*(double factor, Point v) { return {factor * v.x, factor * v.y}; }
+constexpr Point operator*(Point v, double factor) { return factor * v; }
+constexpr Point operator/(Point v, double divisor) { return {v.x / divisor, v.y / divisor}; }
+
+constexpr double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
+constexpr double cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
+constexpr Point midpoint(Point a, Point b) { return (a + b) / 2.0; }
+
+/// The point at the fraction `t` of the way from `a` to `b`.
+constexpr Point between(Point a, Point b, double t) { return a + t * (b - a); }
+
+/// The vector turned by a quarter turn counter-clockwise.
+constexpr Point left_normal(Point v) { return {-v.y, v.x}; }
+
+inline double length(Point v) { return std::hypot(v.x, v.y); }
+inline double distance(Point a, Point b) { return length(b - a); }
+inline bool is_finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+/// Angles are radians, counter-clockwise from the x axis.
+inline Point direction(double angle) { return {std::cos(angle), std::sin(angle)}; }
+inline double angle_of(Point v) { return std::atan2(v.y, v.x); }
+
+struct Point3 {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+
+    constexpr Point plan() const { return {x, y}; }
+
+    friend constexpr bool operator==(Point3, Point3) = default;
+};
+
+constexpr Point3 at_height(Point p, double z = 0.0) { return {p.x, p.y, z}; }
+
+inline double distance(Point3 a, Point3 b) { return std::hypot(b.x - a.x, b.y - a.y, b.z - a.z); }
+
+struct Box {
+    Point min;
+    Point max;
+
+    constexpr double width() const { return max.x - min.x; }
+    constexpr double height() const { return max.y - min.y; }
+    constexpr Point centre() const { return midpoint(min, max); }
+
+    constexpr void include(Point p) {
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+};
+
+constexpr std::optional<Box> bounds(std::span<const Point> points) {
+    if (points.empty()) return std::nullopt;
+    Box box{points.front(), points.front()};
+    for (const Point p : points) box.include(p);
+    return box;
+}
+
+}  // namespace qorv

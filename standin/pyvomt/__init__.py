@@ -1,0 +1,1 @@
+"""The host's Python binding, as far as the suite uses it."""

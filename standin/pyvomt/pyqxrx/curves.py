@@ -1,0 +1,108 @@
+"""Lines, arcs, circles and polylines."""
+
+import math
+
+from tolvaris import measure
+from tolvaris.monitor import host_call
+
+from .constants import NOTHING, REFUSED, Vomt
+from .entities import QxDbEntity
+from .geometry import QxGePoint3d
+from .objects import reads, writes
+
+
+class QxDbCurve(QxDbEntity):
+    @reads()
+    def isClosed(self):
+        return self.data.dxftype() == "CIRCLE" or bool(getattr(self.data, "closed", False))
+
+    @reads(NOTHING)
+    def length(self):
+        return Vomt.eOk, measure.length(self.data)
+
+    @reads(NOTHING)
+    def getArea(self):
+        return Vomt.eOk, measure.area(self.data)
+
+
+class QxDbLine(QxDbCurve, dxftype="LINE"):
+    @host_call()
+    def __init__(self, start, end):
+        self._create(start=start.vec, end=end.vec)
+
+    @reads()
+    def startPoint(self):
+        return QxGePoint3d(*self.data.dxf.start)
+
+    @reads()
+    def endPoint(self):
+        return QxGePoint3d(*self.data.dxf.end)
+
+    @reads(NOTHING)
+    def getArea(self):
+        return Vomt.eOk, 0.0
+
+
+class _Round(QxDbCurve):
+    @reads()
+    def center(self):
+        return QxGePoint3d(*self.data.dxf.center)
+
+    @reads()
+    def radius(self):
+        return self.data.dxf.radius
+
+
+class QxDbCircle(_Round, dxftype="CIRCLE"):
+    @host_call()
+    def __init__(self, centre, normal, radius):
+        self._create(center=centre.vec, extrusion=normal.vec, radius=radius)
+
+
+class QxDbArc(_Round, dxftype="ARC"):
+    @host_call()
+    def __init__(self, centre, radius, start, end):
+        self._create(center=centre.vec, radius=radius, start_angle=math.degrees(start), end_angle=math.degrees(end))
+
+    @reads()
+    def startAngle(self):
+        return math.radians(self.data.dxf.start_angle)
+
+    @reads()
+    def endAngle(self):
+        return math.radians(self.data.dxf.end_angle)
+
+    @reads()
+    def length(self):
+        """A bare number, unlike that of the other curves."""
+        return measure.length(self.data)
+
+
+class QxDbPolyline(QxDbCurve, dxftype="LWPOLYLINE"):
+    @host_call()
+    def __init__(self):
+        self._create()
+
+    @writes()
+    def addVertexAt(self, index, point, *shape):
+        bulge, start_width, end_width = shape or (0.0, 0.0, 0.0)
+        vertex = (point.x, point.y, start_width, end_width, bulge)
+        if index == len(self.data):
+            self.data.append(vertex)
+        else:
+            self.data.insert(index, vertex)
+
+    @writes()
+    def setClosed(self, closed):
+        self.data.closed = closed
+
+    @reads()
+    def numVerts(self):
+        return len(self.data)
+
+    @reads(REFUSED)
+    def getPointAt(self, index, point):
+        if not 0 <= index < len(self.data):
+            return Vomt.eInvalidInput
+        point.assign((*self.data[index][:2], self.data.dxf.elevation))
+        return Vomt.eOk

@@ -1,0 +1,58 @@
+"""The database of a drawing, and the functions that open its objects by id."""
+
+from ezdxf.entities import is_graphic_entity
+
+from tolvaris.drawing import Drawing
+from tolvaris.monitor import host_call
+from tolvaris.session import session
+
+from .constants import NOTHING, Vomt
+from .entities import open_entity
+from .objects import QxDbObject, QxDbObjectId
+from .tables import QxDbBlockTable, QxDbBlockTableRecord, QxDbLayerTable
+
+
+class QxDbDatabase:
+    def __init__(self, *flags, drawing=None):
+        self.drawing = drawing or Drawing()
+
+    @host_call(NOTHING)
+    def getBlockTable(self, mode):
+        return QxDbBlockTable._open(self.drawing, self.drawing.document.block_records, mode)
+
+    @host_call(NOTHING)
+    def getLayerTable(self, mode):
+        return QxDbLayerTable._open(self.drawing, self.drawing.document.layers, mode)
+
+    @host_call()
+    def tilemode(self):
+        return self.drawing.on_model_tab
+
+    @host_call()
+    def currentSpaceId(self):
+        return QxDbObjectId(self.drawing, self.drawing.current_space.block_record_handle)
+
+
+@host_call()
+def qxdbWorkingDatabase():
+    return QxDbDatabase(drawing=session.drawing)
+
+
+@host_call(NOTHING)
+def qxdbOpenObject(object_id, mode):
+    data = object_id.resolve()
+    if data is None:
+        return Vomt.eWasErased, None
+    if is_graphic_entity(data):
+        return open_entity(object_id.drawing, data, mode, may_be_untyped=False)
+    # A space opened by its id comes as a plain object.
+    is_definition = data.dxftype() == "BLOCK_RECORD" and not data.is_any_layout
+    return (QxDbBlockTableRecord if is_definition else QxDbObject)._open(object_id.drawing, data, mode)
+
+
+@host_call(NOTHING)
+def qxdbOpenQxDbEntity(object_id, mode, open_erased):
+    data = object_id.resolve()
+    if data is None or not is_graphic_entity(data):
+        return Vomt.eWasErased, None
+    return open_entity(object_id.drawing, data, mode, may_be_untyped=True)

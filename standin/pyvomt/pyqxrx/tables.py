@@ -1,0 +1,133 @@
+"""Symbol tables and their records."""
+
+from ezdxf.entities import factory
+from ezdxf.lldxf.validator import is_valid_layer_name
+
+from tolvaris.monitor import host_call
+
+from .constants import NOTHING, REFUSED, QxDb, Vomt
+from .entities import open_entity
+from .objects import QxDbObject, QxDbObjectId, reads, writes
+
+
+class _Iterator:
+    """Stands at the first of the members that were there when it was made."""
+
+    def __init__(self, drawing, members):
+        self.drawing, self.members, self.position = drawing, list(members), 0
+
+    @host_call()
+    def start(self):
+        self.position = 0
+
+    @host_call()
+    def done(self):
+        return self.position >= len(self.members)
+
+    @host_call()
+    def step(self):
+        self.position += 1
+
+
+class QxDbBlockTableRecordIterator(_Iterator):
+    @host_call(NOTHING)
+    def getEntity(self, mode=QxDb.kForRead):
+        entity = self.members[self.position]
+        if not entity.is_alive:
+            return Vomt.eWasErased, None
+        return open_entity(self.drawing, entity, mode, may_be_untyped=True)
+
+
+class QxDbSymbolTableRecord(QxDbObject):
+    @host_call()
+    def __init__(self):
+        self._hold(factory.new(self.dxftype))
+
+    @reads(NOTHING)
+    def getName(self):
+        return Vomt.eOk, self.data.dxf.name
+
+    @writes()
+    def setName(self, name):
+        self.data.dxf.unprotected_set("name", name)  # an illegal name is refused by the table
+        return Vomt.eOk
+
+    def _join(self, table):
+        table.add_entry(self.data)
+
+
+class QxDbLayerTableRecord(QxDbSymbolTableRecord):
+    dxftype = "LAYER"
+
+    @writes()
+    def setColor(self, colour):
+        self.data.color = colour.index
+
+    @writes()
+    def setLineWeight(self, weight):
+        self.data.dxf.lineweight = weight
+
+    @writes()
+    def setIsPlottable(self, plottable):
+        self.data.dxf.plot = int(plottable)
+
+
+class QxDbBlockTableRecord(QxDbSymbolTableRecord):
+    dxftype = "BLOCK_RECORD"
+    origin = (0, 0, 0)
+
+    def _join(self, table):
+        self.data = table.doc.blocks.new(self.data.dxf.name, self.origin).block_record
+
+    def _erase(self):
+        self.drawing.document.blocks.delete_block(self.data.dxf.name, safe=False)
+        return Vomt.eOk
+
+    @writes()
+    def setOrigin(self, point):
+        self.origin = point.vec
+
+    @writes(NOTHING)
+    def appendQxDbEntity(self, entity):
+        if self.drawing is None or entity.drawing is not None or entity.mode is None:
+            return Vomt.eInvalidInput, None
+        if not entity.data.dxf.hasattr("layer"):
+            entity.data.dxf.layer = self.drawing.current_layer if self.data.is_any_layout else "0"
+        self.data.block_layout.add_entity(entity.data)
+        entity.drawing = self.drawing
+        return Vomt.eOk, QxDbObjectId(self.drawing, entity.data.dxf.handle)
+
+    @reads(NOTHING)
+    def newIterator(self):
+        return Vomt.eOk, QxDbBlockTableRecordIterator(self.drawing, self.data.block_layout)
+
+
+class QxDbSymbolTable(QxDbObject):
+    @reads()
+    def has(self, name):
+        return self.data.has_entry(name)
+
+    @reads(NOTHING)
+    def getAt(self, name, mode):
+        if not self.data.has_entry(name):
+            return Vomt.eKeyNotFound, None
+        return self.record_class._open(self.drawing, self.data.get(name), mode)
+
+    @writes(REFUSED)
+    def add(self, record):
+        name = record.data.dxf.get("name", "")
+        if not name or not is_valid_layer_name(name):
+            return Vomt.eInvalidInput
+        if self.data.has_entry(name):
+            return Vomt.eDuplicateRecordName
+        record._join(self.data)
+        record.drawing = self.drawing
+        return Vomt.eOk
+
+
+class QxDbBlockTable(QxDbSymbolTable):
+    record_class = QxDbBlockTableRecord
+
+
+class QxDbLayerTable(QxDbSymbolTable):
+    record_class = QxDbLayerTableRecord

@@ -1,0 +1,5 @@
+TEXTS = {
+    "anuluj": "Anuluj",
+    "wstaw": "Wstaw",
+    "zamknij": "Zamknij",
+}

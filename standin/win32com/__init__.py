@@ -1,0 +1,1 @@
+"""The COM client, attached to the stand-in host's own drawing."""

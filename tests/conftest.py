@@ -1,0 +1,64 @@
+"""The fixtures that every test shares."""
+
+import os
+import sys
+import tempfile
+from pathlib import Path
+
+import pytest
+
+pytest.register_assert_rewrite("support")
+
+from support.host import Host
+from support.program import Program
+from support.windows import Windows
+from tolvaris.monitor import monitor
+from tolvaris.session import session
+
+
+@pytest.fixture(scope="session", autouse=True)
+def font_cache():
+    """Kept in the build folder: every test has a new home, and fonts take seconds to index."""
+    cache = Path(os.environ["QORV_BUILD"]) / "cache"
+    os.environ.update(MPLCONFIGDIR=str(cache / "matplotlib"), XDG_CACHE_HOME=str(cache))
+
+
+@pytest.fixture(autouse=True)
+def sandbox(tmp_path, monkeypatch):
+    """A fresh host with a home of its own. Any misuse of the host fails the test."""
+    for variable, name in ("HOME", "home"), ("APPDATA", "appdata"), ("TMPDIR", "tmp"), ("TOLVARIS_HOME", "host"):
+        (tmp_path / name).mkdir()
+        monkeypatch.setenv(variable, str(tmp_path / name))
+    monkeypatch.setattr(tempfile, "tempdir", None)
+    monkeypatch.setattr(sys, "path", list(sys.path))
+    monkeypatch.chdir(tmp_path)
+    session.reset()
+    yield
+    monitor.settle()
+    assert monitor.violations == []
+
+
+@pytest.fixture(scope="session")
+def command_modules():
+    assert session.load_command_modules() == {}
+
+
+@pytest.fixture
+def host(sandbox, command_modules, tmp_path, monkeypatch):
+    """The host with every command loaded, and without dialogs unless the test also asks for `windows`."""
+    monkeypatch.setitem(sys.modules, "tkinter", None)
+    return Host(tmp_path, monkeypatch)
+
+
+@pytest.fixture
+def windows(host, monkeypatch):
+    """Real Tk windows, operated by the test."""
+    operator = Windows(monkeypatch)
+    yield operator
+    operator.verify()
+
+
+@pytest.fixture
+def program(sandbox, tmp_path):
+    """./run, in a process of its own."""
+    return Program(tmp_path)
