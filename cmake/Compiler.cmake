@@ -13,6 +13,7 @@ if(MSVC)
     add_compile_options(/utf-8 /W4 /permissive- /fp:precise /bigobj)
 else()
     add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Werror -Wno-missing-field-initializers
+                        -Wno-subobject-linkage
                         -ffp-contract=off -ffunction-sections -fdata-sections)
     add_link_options(LINKER:--gc-sections)
 endif()
@@ -26,6 +27,5 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()

@@ -9,8 +9,8 @@ endfunction()
 function(qorv_extension name output)
     Python_add_library(${name} MODULE WITH_SOABI ${ARGN})
     target_link_libraries(${name} PRIVATE qorv_binding)
-    target_precompile_headers(${name} REUSE_FROM qorv_binding)
-    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "$<1:${output}>" DEFINE_SYMBOL "")
+    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "$<1:${output}>"
+                                             UNITY_BUILD ${QORV_UNITY} UNITY_BUILD_BATCH_SIZE 0)
 endfunction()
 
 # qorv_module(<name> <folder>...): one module of the product, made of the sources in the folders.

@@ -33,5 +33,5 @@ prepare() {
 
 prepare_sanitized() {
     install_packages
-    build_into build-sanitize -DCMAKE_CXX_FLAGS=-O1 -DQORV_SANITIZE=ON
+    build_into build-sanitize -DCMAKE_CXX_FLAGS=-O0 -DQORV_SANITIZE=ON
 }

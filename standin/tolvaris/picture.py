@@ -1,5 +1,7 @@
 """A space of the drawing as a picture on white paper."""
 
+import logging
+
 from ezdxf.addons.drawing import Frontend, RenderContext
 from ezdxf.addons.drawing.config import Configuration
 from ezdxf.addons.drawing.matplotlib import MatplotlibBackend
@@ -8,6 +10,9 @@ from matplotlib.figure import Figure
 
 LONG_SIDE = 12.0  # inches
 DPI = 150
+
+# The host's fonts are not here. The one that replaces them has the Polish letters, so that is no news.
+logging.getLogger("matplotlib.font_manager").setLevel(logging.ERROR)
 
 
 class _Frontend(Frontend):
