@@ -1,0 +1,243 @@
+#include "common/image_header.hpp"
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "common/text.hpp"
+#include "common/tiff.hpp"
+
+namespace qorv {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::string_view png_signature = "\x89PNG\r\n\x1A\n";
+constexpr std::size_t resolution_window = 65536;
+constexpr double metres_per_inch = 0.0254;
+constexpr double centimetres_per_inch = 2.54;
+
+std::uint16_t big16(std::string_view bytes, std::size_t at) {
+    return field_at<std::uint16_t>(bytes, at, ByteOrder::Big);
+}
+
+std::uint32_t big32(std::string_view bytes, std::size_t at) {
+    return field_at<std::uint32_t>(bytes, at, ByteOrder::Big);
+}
+
+// TIFF
+
+constexpr std::uint16_t image_width_tag = 256;
+constexpr std::uint16_t image_length_tag = 257;
+constexpr std::uint16_t x_resolution_tag = 282;
+constexpr std::uint16_t resolution_unit_tag = 296;
+constexpr std::uint16_t unit_inch = 2;
+constexpr std::uint16_t unit_centimetre = 3;
+
+std::uint32_t tiff_side(const TiffDirectory& directory, std::uint16_t tag) {
+    const TiffEntry* const entry = directory.find(tag);
+    if (entry == nullptr) return 0;
+    if (entry->type == TiffType::Short) return field_at<std::uint16_t>(entry->field, 0, directory.order());
+    return field_at<std::uint32_t>(entry->field, 0, directory.order());
+}
+
+std::optional<PixelSize> tiff_size(ByteSource& source) {
+    const auto directory = TiffDirectory::read(source);
+    if (!directory) return std::nullopt;
+    const PixelSize size{tiff_side(*directory, image_width_tag), tiff_side(*directory, image_length_tag)};
+    if (size.is_empty()) return std::nullopt;
+    return size;
+}
+
+std::optional<double> tiff_dpi(ByteSource& source) {
+    const auto directory = TiffDirectory::read(source);
+    if (!directory) return std::nullopt;
+    const ByteOrder order = directory->order();
+
+    double resolution = 0.0;
+    std::uint16_t unit = unit_inch;
+    for (const TiffEntry& entry : directory->entries()) {
+        if (entry.tag == resolution_unit_tag) unit = field_at<std::uint16_t>(entry.field, 0, order);
+        if (entry.tag != x_resolution_tag || entry.type != TiffType::Rational) continue;
+
+        const auto fraction = source.read_exactly(field_at<std::uint32_t>(entry.field, 0, order), 8);
+        if (!fraction) return std::nullopt;
+        const double numerator = field_at<std::uint32_t>(*fraction, 0, order);
+        const double denominator = field_at<std::uint32_t>(*fraction, 4, order);
+        resolution = denominator != 0.0 ? numerator / denominator : 0.0;
+    }
+
+    if (resolution == 0.0) return std::nullopt;
+    if (unit == unit_inch) return resolution;
+    if (unit == unit_centimetre) return resolution * centimetres_per_inch;
+    return std::nullopt;
+}
+
+// PNG
+
+std::optional<PixelSize> png_size(ByteSource& source) {
+    const auto header = source.read_exactly(0, 24);
+    if (!header || !header->starts_with(png_signature) || header->substr(12, 4) != "IHDR")
+        return std::nullopt;
+    return PixelSize{big32(*header, 16), big32(*header, 20)};
+}
+
+std::optional<double> png_dpi(ByteSource& source) {
+    constexpr std::size_t chunk_frame = 12;  // length, type and checksum
+    constexpr char unit_metre = 1;
+
+    const std::string head = source.read(0, resolution_window);
+    if (!head.starts_with(png_signature)) return std::nullopt;
+
+    for (std::string_view chunk = std::string_view(head).substr(png_signature.size());
+         chunk.size() >= chunk_frame;) {
+        const std::string_view type = chunk.substr(4, 4);
+        if (type == "pHYs" && chunk.size() > 16) {
+            const std::uint32_t per_unit = big32(chunk, 8);
+            if (chunk[16] != unit_metre || per_unit == 0) return std::nullopt;
+            return per_unit * metres_per_inch;
+        }
+        const std::uint32_t data_size = big32(chunk, 0);
+        if (type == "IDAT" || type == "IEND" || data_size > chunk.size() - chunk_frame) break;
+        chunk.remove_prefix(chunk_frame + data_size);
+    }
+    return std::nullopt;
+}
+
+// JPEG
+
+constexpr std::string_view start_of_image = "\xFF\xD8";
+
+struct Marker {
+    unsigned char code;
+    std::uint64_t segment;  ///< the offset of what follows the code
+};
+
+/// Stray bytes before a marker are passed over, and so are the FF bytes that may pad it.
+std::optional<Marker> next_marker(ByteSource& source, std::uint64_t at) {
+    constexpr std::size_t block_size = 256;
+    bool introduced = false;
+    for (std::string block; !(block = source.read(at, block_size)).empty();) {
+        for (const char byte : block) {
+            ++at;
+            if (byte == '\xFF')
+                introduced = true;
+            else if (introduced)
+                return Marker{static_cast<unsigned char>(byte), at};
+        }
+    }
+    return std::nullopt;
+}
+
+/// C4, C8 and CC lie in the range of the frame headers, but introduce tables or are reserved.
+bool starts_frame(unsigned char code) {
+    return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
+}
+
+std::optional<PixelSize> jpeg_size(ByteSource& source) {
+    if (source.read(0, start_of_image.size()) != start_of_image) return std::nullopt;
+
+    auto marker = next_marker(source, start_of_image.size());
+    while (marker && !starts_frame(marker->code)) {
+        const auto length = source.read_exactly(marker->segment, 2);
+        if (!length) return std::nullopt;
+        marker = next_marker(source, marker->segment + big16(*length, 0));
+    }
+
+    // Length, sample precision, lines, samples per line.
+    const auto frame = marker ? source.read_exactly(marker->segment, 7) : std::nullopt;
+    if (!frame) return std::nullopt;
+    return PixelSize{big16(*frame, 5), big16(*frame, 3)};
+}
+
+std::optional<double> jpeg_dpi(ByteSource& source) {
+    constexpr char dots_per_inch = 1;
+    constexpr char dots_per_centimetre = 2;
+
+    // Identifier, version, unit, density along x.
+    const std::string head = source.read(0, resolution_window);
+    const std::size_t jfif = head.find("JFIF\0"sv);
+    if (jfif == head.npos || head.size() - jfif < 10) return std::nullopt;
+    const char unit = head[jfif + 7];
+    const double density = big16(head, jfif + 8);
+
+    if (density == 0.0) return std::nullopt;
+    if (unit == dots_per_inch) return density;
+    if (unit == dots_per_centimetre) return density * centimetres_per_inch;
+    return std::nullopt;
+}
+
+// BMP and GIF
+
+std::optional<PixelSize> bmp_size(ByteSource& source) {
+    const auto header = source.read_exactly(0, 26);
+    if (!header || !header->starts_with("BM")) return std::nullopt;
+
+    // The sides are signed: a negative height says that the rows run from the top.
+    const auto side = [&](std::size_t at) {
+        const auto stored =
+            static_cast<std::int32_t>(field_at<std::uint32_t>(*header, at, ByteOrder::Little));
+        return static_cast<std::uint32_t>(std::abs(std::int64_t{stored}));
+    };
+    return PixelSize{side(18), side(22)};
+}
+
+std::optional<PixelSize> gif_size(ByteSource& source) {
+    const auto header = source.read_exactly(0, 10);
+    if (!header || !header->starts_with("GIF8")) return std::nullopt;
+    return PixelSize{field_at<std::uint16_t>(*header, 6, ByteOrder::Little),
+                     field_at<std::uint16_t>(*header, 8, ByteOrder::Little)};
+}
+
+using Clue = std::pair<std::string_view, ImageFormat>;
+
+constexpr Clue extensions[] = {
+    {".tif", ImageFormat::Tiff}, {".tiff", ImageFormat::Tiff}, {".png", ImageFormat::Png},
+    {".jpg", ImageFormat::Jpeg}, {".jpeg", ImageFormat::Jpeg}, {".bmp", ImageFormat::Bmp},
+    {".gif", ImageFormat::Gif},
+};
+
+constexpr Clue signatures[] = {
+    {"II", ImageFormat::Tiff},           {"MM", ImageFormat::Tiff}, {png_signature, ImageFormat::Png},
+    {start_of_image, ImageFormat::Jpeg}, {"BM", ImageFormat::Bmp},  {"GIF8", ImageFormat::Gif},
+};
+
+}  // namespace
+
+ImageFormat format_of_extension(std::string_view extension) {
+    const std::string lowered = to_lower(extension);
+    for (const auto& [known, format] : extensions) {
+        if (lowered == known) return format;
+    }
+    return ImageFormat::Unknown;
+}
+
+ImageFormat format_of_content(ByteSource& source) {
+    const std::string start = source.read(0, png_signature.size());
+    for (const auto& [signature, format] : signatures) {
+        if (start.starts_with(signature)) return format;
+    }
+    return ImageFormat::Unknown;
+}
+
+std::optional<PixelSize> image_size(ByteSource& source, ImageFormat format) {
+    switch (format) {
+        case ImageFormat::Tiff: return tiff_size(source);
+        case ImageFormat::Png: return png_size(source);
+        case ImageFormat::Jpeg: return jpeg_size(source);
+        case ImageFormat::Bmp: return bmp_size(source);
+        case ImageFormat::Gif: return gif_size(source);
+        default: return std::nullopt;
+    }
+}
+
+std::optional<double> image_dpi(ByteSource& source, ImageFormat format) {
+    switch (format) {
+        case ImageFormat::Tiff: return tiff_dpi(source);
+        case ImageFormat::Png: return png_dpi(source);
+        case ImageFormat::Jpeg: return jpeg_dpi(source);
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace qorv
