@@ -44,19 +44,21 @@ class Entity:
     def Layer(self):
         return self.data.dxf.layer
 
-    @com_property("LWPOLYLINE")
+    @com_property(*measure.POLYLINES)
     def Coordinates(self):
-        return tuple(coordinate for vertex in self.data.get_points("xy") for coordinate in vertex)
+        """Two numbers for each vertex of a lightweight polyline, three for one of the older kinds."""
+        size = 2 if self.data.dxftype() == "LWPOLYLINE" else 3
+        return tuple(coordinate for point, _ in measure.vertices(self.data) for coordinate in point.xyz[:size])
 
-    @com_property("LWPOLYLINE")
+    @com_property(*measure.POLYLINES, "SPLINE")
     def Closed(self):
-        return self.data.closed
+        return measure.is_closed(self.data)
 
-    @com_property("LWPOLYLINE", "CIRCLE", "ARC")
+    @com_property(*measure.POLYLINES, "CIRCLE", "ARC", "ELLIPSE", "SPLINE", "HATCH")
     def Area(self):
         return measure.area(self.data)
 
-    @com_property("LWPOLYLINE", "LINE")
+    @com_property(*measure.POLYLINES, "LINE")
     def Length(self):
         return measure.length(self.data)
 

@@ -1,4 +1,4 @@
-"""Lines, arcs, circles and polylines."""
+"""Curves, and the hatch, which has an area like them."""
 
 import math
 
@@ -14,12 +14,59 @@ from .objects import reads, writes
 class QxDbCurve(QxDbEntity):
     @reads()
     def isClosed(self):
-        return self.data.dxftype() == "CIRCLE" or bool(getattr(self.data, "closed", False))
+        return measure.is_closed(self.data)
 
     @reads(NOTHING)
     def length(self):
         return Vomt.eOk, measure.length(self.data)
 
+    @reads(NOTHING)
+    def getArea(self):
+        return Vomt.eOk, measure.area(self.data)
+
+    @reads(NOTHING)
+    def getStartParam(self):
+        return Vomt.eOk, measure.parameters(self.data)[0]
+
+    @reads(NOTHING)
+    def getEndParam(self):
+        return Vomt.eOk, measure.parameters(self.data)[1]
+
+    def _holds(self, parameter):
+        first, last = measure.parameters(self.data)
+        return first <= parameter <= last
+
+    @reads(NOTHING)
+    def getDistAtParam(self, parameter):
+        if not self._holds(parameter):
+            return Vomt.eInvalidInput, None
+        return Vomt.eOk, measure.distance_at(self.data, parameter)
+
+    @reads(REFUSED)
+    def getPointAtParam(self, parameter, point):
+        if not self._holds(parameter):
+            return Vomt.eInvalidInput
+        point.assign(measure.point_at(self.data, parameter))
+        return Vomt.eOk
+
+
+class QxDbEllipse(QxDbCurve, dxftype="ELLIPSE"):
+    pass
+
+
+class QxDbSpline(QxDbCurve, dxftype="SPLINE"):
+    pass
+
+
+class QxDb2dPolyline(QxDbCurve, dxftype="POLYLINE"):
+    pass
+
+
+class QxDb3dPolyline(QxDbCurve, dxftype="3D POLYLINE"):
+    pass
+
+
+class QxDbHatch(QxDbEntity, dxftype="HATCH"):
     @reads(NOTHING)
     def getArea(self):
         return Vomt.eOk, measure.area(self.data)
@@ -38,10 +85,6 @@ class QxDbLine(QxDbCurve, dxftype="LINE"):
     def endPoint(self):
         return QxGePoint3d(*self.data.dxf.end)
 
-    @reads(NOTHING)
-    def getArea(self):
-        return Vomt.eOk, 0.0
-
 
 class _Round(QxDbCurve):
     @reads()
@@ -58,6 +101,10 @@ class QxDbCircle(_Round, dxftype="CIRCLE"):
     def __init__(self, centre, normal, radius):
         self._create(center=centre.vec, extrusion=normal.vec, radius=radius)
 
+    @reads()
+    def diameter(self):
+        return 2 * self.data.dxf.radius
+
 
 class QxDbArc(_Round, dxftype="ARC"):
     @host_call()
@@ -71,6 +118,10 @@ class QxDbArc(_Round, dxftype="ARC"):
     @reads()
     def endAngle(self):
         return math.radians(self.data.dxf.end_angle)
+
+    @reads()
+    def totalAngle(self):
+        return measure.sweep(self.data)
 
     @reads()
     def length(self):

@@ -19,6 +19,8 @@ TABLE_APP = "TOLVARIS_TABLE"  # extended data that makes a block reference count
 def class_of(data):
     if data.has_xdata(TABLE_APP):
         return QxDbTable
+    if data.dxftype() == "POLYLINE" and not data.is_2d_polyline:
+        return CLASSES["3D POLYLINE"] if data.is_3d_polyline else QxDbEntity
     return CLASSES.get(data.dxftype(), QxDbEntity)
 
 

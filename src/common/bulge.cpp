@@ -1,0 +1,91 @@
+#include "common/bulge.hpp"
+
+#include <cmath>
+
+#include "common/ring.hpp"
+
+namespace qorv {
+namespace {
+
+struct Chord {
+    Point from;
+    Point to;
+    double bulge;
+
+    double length() const { return distance(from, to); }
+    BulgedSide side() const { return bulge_seg(from, to, bulge); }
+};
+
+std::vector<Chord> chords_of(const std::vector<BulgedVertex>& vertices, bool closed) {
+    std::vector<Chord> chords;
+    for (std::size_t i = 1; i < vertices.size(); ++i)
+        chords.push_back({vertices[i - 1].at, vertices[i].at, vertices[i - 1].bulge});
+    if (closed && !chords.empty())
+        chords.push_back({vertices.back().at, vertices.front().at, vertices.back().bulge});
+    return chords;
+}
+
+std::optional<double> above_tolerance(double measure) {
+    return measure > bulge_tolerance ? std::optional(measure) : std::nullopt;
+}
+
+}  // namespace
+
+BulgedPolyline bulged_polyline(const Groups& groups) {
+    BulgedPolyline polyline;
+    for (const auto& [code, value] : groups) {
+        if (const auto* point = std::get_if<Point3>(&value); point && code == 10) {
+            polyline.vertices.push_back({point->plan()});
+        } else if (const auto* bulge = std::get_if<double>(&value); bulge && code == 42) {
+            if (!polyline.vertices.empty()) polyline.vertices.back().bulge = *bulge;
+        } else if (const auto* flags = std::get_if<int>(&value); flags && code == 70) {
+            polyline.closed = (*flags & 1) != 0;
+        }
+    }
+    return polyline;
+}
+
+BulgedSide bulge_seg(Point from, Point to, double bulge) {
+    const double chord = distance(from, to);
+    if (std::abs(bulge) < bulge_tolerance || chord < bulge_tolerance) return {chord, 0.0};
+
+    const double angle = 4.0 * std::atan(std::abs(bulge));
+    const double sine = std::sin(angle / 2.0);
+    if (std::abs(sine) < bulge_tolerance) return {chord, 0.0};
+
+    const double radius = chord / (2.0 * sine);
+    return {radius * angle, std::copysign(0.5 * radius * radius * (angle - std::sin(angle)), bulge)};
+}
+
+std::optional<double> poly_len(const BulgedPolyline& polyline) {
+    double total = 0.0;
+    for (const Chord& chord : chords_of(polyline.vertices, polyline.closed)) total += chord.side().length;
+    return above_tolerance(total);
+}
+
+std::optional<double> poly_area(const BulgedPolyline& polyline) {
+    Points ring;
+    for (const BulgedVertex& vertex : polyline.vertices) ring.push_back(vertex.at);
+
+    // Signed to the end: whether an arc adds or takes away depends on the way the ring runs.
+    double area = signed_area(ring);
+    for (const Chord& chord : chords_of(polyline.vertices, true)) area += chord.side().area;
+    return above_tolerance(std::abs(area));
+}
+
+std::optional<HalfWay> poly_point_at_half(const BulgedPolyline& polyline) {
+    const auto chords = chords_of(polyline.vertices, polyline.closed);
+    double total = 0.0;
+    for (const Chord& chord : chords) total += chord.length();
+    if (total < bulge_tolerance) return std::nullopt;
+
+    const double half = total / 2.0;
+    double before = 0.0;
+    auto chord = chords.begin();
+    for (; chord + 1 != chords.end() && before + chord->length() < half; ++chord) before += chord->length();
+
+    const double t = chord->length() < bulge_tolerance ? 0.0 : (half - before) / chord->length();
+    return HalfWay{between(chord->from, chord->to, t), angle_of(chord->to - chord->from)};
+}
+
+}  // namespace qorv
