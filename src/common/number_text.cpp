@@ -76,6 +76,12 @@ std::optional<std::int64_t> parse_integer(std::string_view text) {
     return value;
 }
 
+std::optional<std::int64_t> parse_truncated(std::string_view text) {
+    const auto number = parse_number(text);
+    if (!number || std::abs(*number) >= 0x1p63) return std::nullopt;
+    return static_cast<std::int64_t>(*number);
+}
+
 std::string _fmt(double value) { return fmt::format("{:g}", value); }
 
 std::string float_repr(double value) {

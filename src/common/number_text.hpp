@@ -24,6 +24,9 @@ std::optional<double> parse_positive(std::string_view text);
 /// Python's int() in base ten; nothing beyond 64 bits.
 std::optional<std::int64_t> parse_integer(std::string_view text);
 
+/// A number with a decimal point, less its fraction; nothing beyond 64 bits.
+std::optional<std::int64_t> parse_truncated(std::string_view text);
+
 /// The "%g" form: 500, 2.5, 1e+06.
 std::string _fmt(double value);
 

@@ -16,7 +16,8 @@ Points points_of(const Shape& shape) {
                           [](const Arc& arc) { return square_around(arc.centre, arc.radius); },
                           [](const Circle& circle) { return square_around(circle.centre, circle.radius); },
                           [](const Solid& solid) {
-                              return Points{solid.a, solid.b, solid.c};
+                              return solid.d ? Points{solid.a, solid.b, solid.c, *solid.d}
+                                             : Points{solid.a, solid.b, solid.c};
                           },
                           [](const Text& text) { return Points{text.at}; },
                       },

@@ -35,11 +35,12 @@ struct Circle {
     double radius;
 };
 
-/// A filled triangle.
+/// A filled triangle, or with `d` a quadrilateral. Its corners zigzag: `c` follows `a`, and `d` follows `b`.
 struct Solid {
     Point a;
     Point b;
     Point c;
+    std::optional<Point> d;
 };
 
 /// Which point of a text stands at its position.

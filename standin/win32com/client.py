@@ -99,8 +99,43 @@ class Entity:
         box = bbox.extents([self.data])
         return box.extmin.xyz, box.extmax.xyz
 
+    @com_property("INSERT")
+    def Name(self):
+        return self.data.dxf.name
+
+    @com_property("INSERT")
+    def InsertionPoint(self):
+        return self.data.ocs().to_wcs(self.data.dxf.insert).xyz
+
+    @com_property("INSERT")
+    def Rotation(self):
+        return math.radians(self.data.dxf.rotation)
+
+    @host_call()
+    def Delete(self):
+        if session.drawing.is_locked(self.data):
+            raise HostError("on a locked layer")
+        self.data.get_layout().delete_entity(self.data)
+
+
+class Space:
+    def __init__(self, layout):
+        self.members = list(layout)
+
+    @com_property()
+    def Count(self):
+        return len(self.members)
+
+    @host_call()
+    def Item(self, index):
+        return Entity(self.members[index])
+
 
 class Document:
+    @com_property()
+    def ModelSpace(self):
+        return Space(session.drawing.model_space)
+
     @host_call()
     def HandleToObject(self, handle):
         data = session.drawing.find(handle)

@@ -33,24 +33,27 @@ class Window:
         return [_caption(widget) for widget in self.widgets() if _caption(widget)]
 
     def field(self, label):
-        """The entry or drop-down list that follows the label beginning with that text."""
+        """The entry, drop-down list or menu that follows the label beginning with that text."""
         widgets = self.widgets()
         at = next(i for i, widget in enumerate(widgets) if (_caption(widget) or "").startswith(label))
-        return next(widget for widget in widgets[at:] if isinstance(widget, tkinter.Entry))
+        return next(widget for widget in widgets[at:] if isinstance(widget, (tkinter.Entry, tkinter.OptionMenu)))
 
     def fill(self, label, text):
-        """Types into an entry, or chooses from a drop-down list."""
+        """Types into an entry, or chooses from a drop-down list or a menu."""
         field = self.field(label)
         if isinstance(field, ttk.Combobox):
             field.current(list(map(str, field["values"])).index(text))
             field.event_generate("<<ComboboxSelected>>")
+        elif isinstance(field, tkinter.OptionMenu):
+            menu = field["menu"]
+            menu.invoke([menu.entrycget(i, "label") for i in range(menu.index("end") + 1)].index(text))
         else:
             field.delete(0, "end")
             field.insert(0, text)
 
     def press(self, caption):
         """Clicks the button, radio button or check button whose text begins so."""
-        buttons = [widget for widget in self.widgets() if hasattr(widget, "invoke")]
+        buttons = [widget for widget in self.widgets() if hasattr(widget, "invoke") and _caption(widget)]
         next(button for button in buttons if _caption(button).startswith(caption)).invoke()
 
     def close(self):

@@ -103,6 +103,10 @@ void Canvas::text(Point centre, std::string_view text, const Font& font) const {
                                  "font"_a = font_of(font));
 }
 
+void Choice::on_change(Action action) const {
+    variable_.attr("trace_add")("write", callback(std::move(action)));
+}
+
 Frame Frame::frame(const Look& look) const { return Frame(make("Frame", *this, look)); }
 
 Frame Frame::group(std::string_view title, const Look& look) const {
@@ -132,6 +136,15 @@ Entry Frame::entry(std::string_view text, const Look& look) const {
     const Entry field(make("Entry", *this, look));
     field.set_text(text);
     return field;
+}
+
+Entry Frame::entry(const Choice& value, const Look& look) const {
+    return Entry(make("Entry", *this, look, "textvariable"_a = value.native()));
+}
+
+Caption Frame::menu(const std::vector<std::string>& choices, const Choice& chosen) const {
+    return Caption(
+        runtime::import("tkinter").attr("OptionMenu")(native(), chosen.native(), *py::cast(choices)));
 }
 
 Combo Frame::combo(const std::vector<std::string>& choices, std::string_view selected,

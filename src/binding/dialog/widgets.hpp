@@ -89,13 +89,16 @@ public:
     void text(Point centre, std::string_view text, const Font& font) const;
 };
 
-/// The value shared by a group of radio buttons.
+/// The value of a group of radio buttons, of a menu, or of an entry that is watched.
 class Choice {
 public:
     explicit Choice(py::object variable) : variable_(std::move(variable)) {}
 
     std::string get() const { return runtime::to_text(variable_.attr("get")()); }
     void set(std::string_view value) const { variable_.attr("set")(value); }
+
+    /// Runs the action after every change, whoever made it.
+    void on_change(Action action) const;
 
     const py::object& native() const { return variable_; }
 
@@ -133,6 +136,11 @@ public:
                   const Look& look = {}) const;
     Caption check(std::string_view text, const Flag& flag, Action changed = {}, const Look& look = {}) const;
     Entry entry(std::string_view text, const Look& look = {}) const;
+    Entry entry(const Choice& value, const Look& look = {}) const;
+
+    /// A button that shows the chosen text and drops a menu of them all.
+    Caption menu(const std::vector<std::string>& choices, const Choice& chosen) const;
+
     Combo combo(const std::vector<std::string>& choices, std::string_view selected,
                 const Look& look = {}) const;
     Canvas canvas(const Look& look) const;

@@ -43,7 +43,10 @@ void add_command(runtime::Module& module, Command command) {
     if (command.global_name == nullptr) command.global_name = command.local_name;
     if (!command.error_line) command.error_line = tagged_error(command.local_name);
 
-    module.def(command.function, [command] { run(command); });
+    py::options options;
+    options.disable_function_signatures();  // the host shows the documentation as it is
+    module.def(
+        command.function, [command] { run(command); }, command.description);
     const py::object decorate = module.get("command")(
         "local_name"_a = command.local_name, "global_name"_a = command.global_name, "group_name"_a = "QORV");
     module.set(command.function, decorate(module.get(command.function)));

@@ -32,6 +32,7 @@ struct Command {
     std::function<void()> flow;
     ErrorLine error_line;  ///< tagged with the local name when not given
     Envelope envelope = Envelope::Full;
+    const char* description = "";  ///< the function's documentation
 };
 
 /// The first step of a command module's body: it does not load without the host's binding.

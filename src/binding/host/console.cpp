@@ -60,6 +60,19 @@ std::optional<double> ask_number(std::string_view prompt, double fallback, std::
     return number.value_or(fallback);
 }
 
+std::string unreadable_notice(std::string_view shown_default) {
+    return fmt::format("\n  (niepoprawna liczba — uzyto {})", shown_default);
+}
+
+std::optional<std::int64_t> _pytaj_int(std::string_view prompt, std::int64_t fallback) {
+    const std::string shown = fmt::to_string(fallback);
+    const auto entry = ask_entry(prompt, shown);
+    if (!entry) return std::nullopt;
+    const auto number = parse_truncated(*entry);
+    if (!number && !entry->empty()) print(unreadable_notice(shown));
+    return number > 0 ? *number : fallback;
+}
+
 std::optional<Point3> _pytaj_punkt(std::string_view prompt, std::optional<Point3> base) {
     return get_point(fmt::format("\n{}", prompt), base).value;
 }

@@ -1,6 +1,7 @@
 // The host's command line: messages and prompts.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,13 @@ std::optional<double> ask_positive(std::string_view prompt, double fallback);
 
 /// A number of any sign. An unreadable entry gives the default, after printing `notice` if there is one.
 std::optional<double> ask_number(std::string_view prompt, double fallback, std::string_view notice = {});
+
+/// The usual `notice`, which names the default that is used instead.
+std::string unreadable_notice(std::string_view shown_default);
+
+/// A whole number above zero; a fraction is cut off. Zero or less silently gives the default; an unreadable
+/// entry, one with a decimal comma too, gives it with the usual notice.
+std::optional<std::int64_t> _pytaj_int(std::string_view prompt, std::int64_t fallback);
 
 /// A point; nothing after Enter too.
 std::optional<Point3> _pytaj_punkt(std::string_view prompt, std::optional<Point3> base = {});

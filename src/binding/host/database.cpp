@@ -25,9 +25,9 @@ std::optional<BlockRecord> Database::current_space(Mode mode) const {
 }
 
 bool Database::_w_arkuszu() const {
-    if (runtime::truth(database_.attr("tilemode")())) return false;
+    if (!shows_layout()) return false;
     const auto model = model_space(Mode::Read);
-    return !model || model->id() != ObjectId(database_.attr("currentSpaceId")());
+    return !model || model->id() != current_space_id();
 }
 
 }  // namespace qorv::host

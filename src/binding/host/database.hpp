@@ -22,6 +22,11 @@ public:
     [[nodiscard]] std::optional<BlockRecord> paper_space(Mode mode) const;
     [[nodiscard]] std::optional<BlockRecord> current_space(Mode mode) const;
 
+    /// True when a layout is shown, whichever of its spaces is current.
+    bool shows_layout() const { return !runtime::truth(database_.attr("tilemode")()); }
+
+    ObjectId current_space_id() const { return ObjectId(database_.attr("currentSpaceId")()); }
+
     /// True when paper space is current: on a layout, and not inside one of its viewports.
     bool _w_arkuszu() const;
 

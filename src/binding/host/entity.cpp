@@ -33,7 +33,7 @@ Entity make(const Circle& circle) {
 Entity make(const Solid& solid) {
     Entity entity = new_entity("QxDbSolid");
     int index = 0;
-    for (const Point corner : {solid.a, solid.b, solid.c, solid.a})
+    for (const Point corner : {solid.a, solid.b, solid.c, solid.d.value_or(solid.a)})
         entity.call("setPointAt", index++, point3d(corner));
     return entity;
 }

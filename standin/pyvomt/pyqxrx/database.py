@@ -6,7 +6,7 @@ from tolvaris.drawing import Drawing
 from tolvaris.monitor import host_call
 from tolvaris.session import session
 
-from .constants import NOTHING, Vomt
+from .constants import NOTHING, REFUSED, Vomt
 from .entities import open_entity
 from .objects import QxDbObject, QxDbObjectId
 from .tables import QxDbBlockTable, QxDbBlockTableRecord, QxDbLayerTable
@@ -27,6 +27,13 @@ class QxDbDatabase:
     @host_call()
     def tilemode(self):
         return self.drawing.on_model_tab
+
+    @host_call(REFUSED)
+    def getUcs(self, origin, x_axis, y_axis):
+        origin.assign(self.drawing.header.get("$UCSORG", (0, 0, 0)))
+        x_axis.assign(self.drawing.header.get("$UCSXDIR", (1, 0, 0)))
+        y_axis.assign(self.drawing.header.get("$UCSYDIR", (0, 1, 0)))
+        return Vomt.eOk
 
     @host_call()
     def currentSpaceId(self):

@@ -170,7 +170,14 @@ class QxDbBlockReference(QxDbEntity, dxftype="INSERT"):
 
     @reads()
     def position(self):
-        return QxGePoint3d(*self.data.dxf.insert)
+        return QxGePoint3d(*self.data.ocs().to_wcs(self.data.dxf.insert))
+
+    @writes()
+    def setNormal(self, normal):
+        """The reference stays where it is; DXF holds its position in the plane of the normal."""
+        position = self.data.ocs().to_wcs(self.data.dxf.insert)
+        self.data.dxf.extrusion = normal.vec.normalize()
+        self.data.dxf.insert = self.data.ocs().from_wcs(position)
 
     @reads()
     def rotation(self):
