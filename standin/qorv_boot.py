@@ -1,4 +1,4 @@
-"""The suite's service module: usage events, the error sink, banners and the installation folder."""
+"""The suite's service module: usage events, the error sink, banners, the debug switch and the installation folder."""
 
 from tolvaris.monitor import host_call
 from tolvaris.session import session
@@ -17,6 +17,17 @@ def blad(command, error):
 @host_call()
 def wbanner(text):
     session.console.write(f"\n{text}")
+
+
+@host_call()
+def debug_wlaczony():
+    return session.debug
+
+
+@host_call()
+def debug_ustaw(on):
+    session.debug = bool(on)
+    return session.debug
 
 
 @host_call()

@@ -8,7 +8,8 @@ from tolvaris.session import session
 
 HKEY_CURRENT_USER = 0x80000001
 KEY_READ, KEY_SET_VALUE, KEY_WRITE, KEY_ALL_ACCESS = 0x20019, 0x2, 0x20006, 0xF003F
-REG_NONE, REG_SZ, REG_EXPAND_SZ, REG_BINARY, REG_DWORD, REG_MULTI_SZ, REG_QWORD = 0, 1, 2, 3, 4, 7, 11
+REG_NONE, REG_SZ, REG_EXPAND_SZ, REG_BINARY, REG_DWORD, REG_DWORD_BIG_ENDIAN = range(6)
+REG_MULTI_SZ, REG_QWORD = 7, 11
 
 
 class _Key:
@@ -65,6 +66,14 @@ def _nth(entries, index):
     return list(entries)[index]
 
 
+def _as_read_back(data, kind):
+    if kind in (REG_SZ, REG_EXPAND_SZ):
+        return (data or "").partition("\0")[0]
+    if kind in (REG_DWORD, REG_QWORD):
+        return data or 0
+    return list(data or ()) if kind == REG_MULTI_SZ else data or None
+
+
 @host_call()
 def OpenKey(parent, sub_key, reserved=0, access=KEY_READ):
     _node(_load(), _path(parent, sub_key))
@@ -111,9 +120,9 @@ def QueryValueEx(key, name):
 def SetValueEx(key, name, reserved, kind, data):
     if not key.writable:
         raise PermissionError(errno.EACCES, "the key is open for reading")
-    if kind == REG_DWORD and not 0 <= data < 2**32:
+    if kind == REG_DWORD and not 0 <= (data or 0) < 2**32:
         raise OverflowError("int too big to convert")
     root = _load()
     values = _node(root, key.path)["values"]
-    values[_spelling(values, name)] = (data, kind)
+    values[_spelling(values, name)] = (_as_read_back(data, kind), kind)
     _store(root)

@@ -4,6 +4,7 @@ import importlib
 import os
 import pkgutil
 import re
+import sys
 from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable
@@ -40,7 +41,14 @@ class Session:
         self.queued = []  # every text handed to the command line
         self.events = []  # what the suite's service module was told
         self.errors = []
+        self.debug = False
+        self._move_repair_log()
         monitor.reset()
+
+    def _move_repair_log(self):
+        """The menu repair logs to a fixed place on Windows; here the log lies in the host's home."""
+        if repair := sys.modules.get("qorv_cui_impl"):
+            repair.LOG = str(self.home / "logs" / "cui_log.txt")
 
     def load_command_modules(self):
         """Imports every command module on the path; gives the errors by module name."""
@@ -51,6 +59,7 @@ class Session:
                     importlib.import_module(name)
                 except Exception as error:
                     failures[name] = error
+        self._move_repair_log()
         return failures
 
     def queue(self, text):

@@ -33,6 +33,11 @@ struct Look {
     std::optional<int> padx;  ///< inside the widget
     std::optional<int> pady;
     const char* outline = nullptr;  ///< the colour of a one-pixel border
+    const char* pressed_foreground = nullptr;
+    const char* pressed_background = nullptr;
+    const char* relief = nullptr;  ///< "raised", "sunken", ...
+    std::optional<int> border_width;
+    const char* cursor = nullptr;
 };
 
 struct Grid {

@@ -23,6 +23,11 @@ py::dict options_of(const Look& look) {
     set("wraplength", look.wrap_length);
     set("padx", look.padx);
     set("pady", look.pady);
+    set("activeforeground", look.pressed_foreground);
+    set("activebackground", look.pressed_background);
+    set("relief", look.relief);
+    set("borderwidth", look.border_width);
+    set("cursor", look.cursor);
     set("highlightbackground", look.outline);
     if (look.outline) options["highlightthickness"] = 1;
     if (look.font) options["font"] = font_of(*look.font);

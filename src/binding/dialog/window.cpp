@@ -4,11 +4,11 @@
 
 namespace qorv::dialog {
 
-bool is_available() {
-    return !runtime::attempt([] {
-        runtime::import("tkinter");
-        runtime::import("tkinter.ttk");
-    });
+bool is_available() { return !runtime::attempt(load_toolkit); }
+
+void load_toolkit() {
+    runtime::import("tkinter");
+    runtime::import("tkinter.ttk");
 }
 
 Window::Window(std::string_view title, Stacking stacking) : Frame(runtime::import("tkinter").attr("Tk")()) {
@@ -24,9 +24,10 @@ Window::~Window() {
 
 void Window::fix_size() const { native().attr("resizable")(false, false); }
 
-void Window::run() const {
+void Window::run(Input input) const {
     native().attr("update_idletasks")();
     runtime::ignore_errors([&] { runtime::import("qorv_cad_core").attr("centruj_okno")(native()); });
+    if (input == Input::Grabbed) native().attr("grab_set")();
     native().attr("mainloop")();
 }
 

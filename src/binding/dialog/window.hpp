@@ -10,7 +10,13 @@ namespace qorv::dialog {
 /// False when the runtime has no dialog toolkit; the commands then ask at the command line.
 bool is_available();
 
+/// The same question for a caller that reports the reason: raises when there is no toolkit.
+void load_toolkit();
+
 enum class Stacking { OnTop, Normal };
+
+/// Whether the application's other windows still take input.
+enum class Input { Shared, Grabbed };
 
 class Window : public Frame {
 public:
@@ -24,7 +30,7 @@ public:
     void fix_size() const;
 
     /// Centres the window by the suite's helper, where that is at hand, and waits until it is closed.
-    void run() const;
+    void run(Input input = Input::Shared) const;
 
     void close() const;
 

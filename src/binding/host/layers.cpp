@@ -1,6 +1,7 @@
 #include "binding/host/layers.hpp"
 
 #include "binding/host/api.hpp"
+#include "binding/host/layer_table.hpp"
 
 namespace qorv::host {
 namespace {
@@ -24,7 +25,7 @@ Object new_layer(std::string_view name, const LayerStyle& style) {
 }  // namespace
 
 bool _zapewnij_warstwe(const Database& database, std::string_view name, const LayerStyle& style) {
-    const auto table = take_opened(database.native().attr("getLayerTable")(open_mode(Mode::Write)));
+    const auto table = LayerTable::open(database, Mode::Write);
     if (!table) return false;
     if (runtime::truth(table->call("has", name))) return true;
     const Object record = new_layer(name, style);

@@ -1,12 +1,21 @@
 #include "binding/host/queue.hpp"
 
 #include "binding/host/api.hpp"
+#include "common/errors.hpp"
 
 namespace qorv::host {
 
-void queue_command(std::string_view text) {
+bool try_queue_command(std::string_view text) {
     const py::object manager = api("qxDocManagerPtr")();
-    manager.attr("sendStringToExecute")(manager.attr("mdiActiveDocument")(), text, true, false, true);
+    if (manager.is_none()) return false;
+    const py::object document = manager.attr("mdiActiveDocument")();
+    if (document.is_none()) return false;
+    manager.attr("sendStringToExecute")(document, text, true, false, true);
+    return true;
+}
+
+void queue_command(std::string_view text) {
+    if (!try_queue_command(text)) throw RuntimeError("brak aktywnego dokumentu");
 }
 
 }  // namespace qorv::host

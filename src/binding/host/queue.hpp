@@ -6,6 +6,10 @@
 namespace qorv::host {
 
 /// Hands the text to the active document's command line, as if typed; a blank or a line break ends an entry.
+/// False when no document is active.
+[[nodiscard]] bool try_queue_command(std::string_view text);
+
+/// The same, but raises RuntimeError without a document.
 void queue_command(std::string_view text);
 
 }  // namespace qorv::host

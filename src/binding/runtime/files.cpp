@@ -1,6 +1,7 @@
 #include "binding/runtime/files.hpp"
 
 #include "binding/runtime/guard.hpp"
+#include "common/text.hpp"
 
 namespace qorv::runtime {
 namespace {
@@ -43,9 +44,42 @@ std::vector<std::string> list_folder(std::string_view folder) {
     return names;
 }
 
+double modification_time(std::string_view path) { return real(os_path("getmtime")(path)); }
+
+bool is_same_file(std::string_view first, std::string_view second) {
+    return path_exists(first) && path_exists(second) && truth(os_path("samefile")(first, second));
+}
+
+std::vector<std::string> find_files(std::string_view folder, std::string_view name) {
+    const std::string wanted = to_lower(name);
+    std::vector<std::string> paths;
+    for (const py::handle visit : os("walk")(folder)) {
+        for (const py::handle file : item(visit, 2)) {
+            const std::string listed = to_text(file);
+            if (to_lower(listed) == wanted) paths.push_back(join_path(to_text(item(visit, 0)), listed));
+        }
+    }
+    return paths;
+}
+
 void make_folders(std::string_view folder) { os("makedirs")(folder, "exist_ok"_a = true); }
 void remove_file(std::string_view path) { os("remove")(path); }
 void replace_file(std::string_view source, std::string_view target) { os("replace")(source, target); }
+
+void copy_file(std::string_view source, std::string_view target) {
+    import("shutil").attr("copy2")(source, target);
+}
+
+void write_whole(std::string_view target, const std::function<void(const std::string& draft)>& write) {
+    const std::string draft = make_temporary_file(parent_folder(absolute_path(target)), ".tmp");
+    try {
+        write(draft);
+        replace_file(draft, target);
+    } catch (...) {
+        clean_up([&] { remove_file(draft); });
+        throw;
+    }
+}
 
 File::File(std::string_view path, const char* mode, const char* encoding)
     : file_(import("builtins").attr("open")(path, mode, "encoding"_a = encoding)),
@@ -61,6 +95,11 @@ void File::seek(std::uint64_t offset) { file_.attr("seek")(offset); }
 
 void File::write(std::string_view content) {
     file_.attr("write")(binary_ ? py::object(py::bytes(content)) : py::str(content));
+}
+
+void File::commit() {
+    file_.attr("flush")();
+    os("fsync")(file_.attr("fileno")());
 }
 
 void File::close() { file_.attr("close")(); }
@@ -88,7 +127,7 @@ TemporaryFolder::TemporaryFolder(std::string_view prefix)
     : path_(to_text(import("tempfile").attr("mkdtemp")("prefix"_a = prefix))) {}
 
 TemporaryFolder::~TemporaryFolder() {
-    clean_up([&] { import("shutil").attr("rmtree")(path_, "ignore_errors"_a = true); });
+    if (!kept_) clean_up([&] { import("shutil").attr("rmtree")(path_, "ignore_errors"_a = true); });
 }
 
 }  // namespace qorv::runtime

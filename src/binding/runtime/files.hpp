@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,12 +36,29 @@ bool is_folder(std::string_view path);
 std::int64_t file_size(std::string_view path);
 std::vector<std::string> list_folder(std::string_view folder);
 
+/// Seconds since 1970.
+double modification_time(std::string_view path);
+
+/// Whether both paths exist and lead to one file.
+bool is_same_file(std::string_view first, std::string_view second);
+
+/// The files of that name, in any letter case, in a whole tree: a folder's own before those of its
+/// subfolders. A folder that cannot be listed holds none.
+std::vector<std::string> find_files(std::string_view folder, std::string_view name);
+
 /// Makes the folder and its parents, unless they exist.
 void make_folders(std::string_view folder);
 void remove_file(std::string_view path);
 
 /// Moves `source` over `target` in one step.
 void replace_file(std::string_view source, std::string_view target);
+
+/// The copy gets the times and the permissions of its source too.
+void copy_file(std::string_view source, std::string_view target);
+
+/// Has `write` fill a draft beside the target, and moves that into place. After a failure the target is as it
+/// was and the draft is gone.
+void write_whole(std::string_view target, const std::function<void(const std::string& draft)>& write);
 
 /// An open file, closed when it goes out of scope.
 class File {
@@ -56,6 +74,9 @@ public:
     std::string read_all();
     void seek(std::uint64_t offset);
     void write(std::string_view content);
+
+    /// Returns once what was written is on the disk, where it survives a crash.
+    void commit();
 
     /// A writer calls this itself, since a full disk may show only now.
     void close();
@@ -85,8 +106,12 @@ public:
 
     const std::string& path() const { return path_; }
 
+    /// Leaves the folder behind, for someone to look into.
+    void keep() { kept_ = true; }
+
 private:
     std::string path_;
+    bool kept_ = false;
 };
 
 }  // namespace qorv::runtime

@@ -16,8 +16,8 @@ std::optional<std::string> JsonObject::text(const char* key) const {
 
 void JsonObject::set(const char* key, std::string_view text) { members_[key] = text; }
 
-std::string JsonObject::serialise() const {
-    return to_text(import("json").attr("dumps")(members_, "indent"_a = 2, "sort_keys"_a = true,
+std::string JsonObject::serialise(std::optional<int> indent) const {
+    return to_text(import("json").attr("dumps")(members_, "indent"_a = indent, "sort_keys"_a = true,
                                                 "ensure_ascii"_a = false));
 }
 

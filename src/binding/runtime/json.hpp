@@ -17,12 +17,18 @@ public:
     /// Nothing when the text holds another kind of value; raises ValueError when it is no JSON.
     static std::optional<JsonObject> parse(std::string_view text);
 
+    /// From a map with texts for keys.
+    template <class Map>
+    static JsonObject of(const Map& members) {
+        return JsonObject(py::cast(members));
+    }
+
     /// The member, if it is there and is a text.
     std::optional<std::string> text(const char* key) const;
     void set(const char* key, std::string_view text);
 
-    /// Sorted keys, two blanks a level, letters unescaped.
-    std::string serialise() const;
+    /// Sorted keys, letters unescaped; `indent` blanks a level, or without it all on one line.
+    std::string serialise(std::optional<int> indent = 2) const;
 
     const py::dict& native() const { return members_; }
 

@@ -7,6 +7,24 @@ namespace {
 
 py::object winreg(const char* name) { return import("winreg").attr(name); }
 
+std::vector<py::object> enumerate_key(const char* function, const py::object& key) {
+    std::vector<py::object> entries;
+    const auto end = attempt([&] {
+        while (true) entries.push_back(winreg(function)(key, entries.size()));
+    });
+    if (!end->is("OSError")) end->rethrow();
+    return entries;
+}
+
+RegistryData registry_data(const py::object& data) {
+    if (data.is_none()) return {};
+    if (py::isinstance<py::int_>(data)) return data.cast<std::uint64_t>();
+    if (!py::isinstance<py::list>(data)) return to_text(data);
+    std::vector<std::string> texts;
+    for (const py::handle text : data) texts.push_back(to_text(text));
+    return texts;
+}
+
 }  // namespace
 
 RegistryKey RegistryKey::open(std::string_view path) {
@@ -18,15 +36,24 @@ RegistryKey RegistryKey::create(std::string_view path) {
 }
 
 RegistryKey::~RegistryKey() {
-    if (key_) clean_up([&] { winreg("CloseKey")(key_); });
+    clean_up([&] { close(); });
+}
+
+void RegistryKey::close() {
+    if (const py::object key = std::move(key_)) winreg("CloseKey")(key);
 }
 
 std::vector<std::string> RegistryKey::subkeys() const {
     std::vector<std::string> names;
-    const auto count = to_int(item(winreg("QueryInfoKey")(key_), 0));
-    for (std::int64_t index = 0; index < count; ++index)
-        names.push_back(to_text(winreg("EnumKey")(key_, index)));
+    for (const py::object& name : enumerate_key("EnumKey", key_)) names.push_back(to_text(name));
     return names;
+}
+
+RegistryValues RegistryKey::values() const {
+    RegistryValues found;
+    for (const py::object& value : enumerate_key("EnumValue", key_))
+        found[to_text(item(value, 0))] = registry_data(item(value, 1));
+    return found;
 }
 
 std::int64_t RegistryKey::integer(std::string_view name) const {

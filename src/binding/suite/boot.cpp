@@ -19,6 +19,9 @@ void blad(std::string_view command, const runtime::Failure& failure) {
 
 void wbanner(std::string_view banner) { boot("wbanner")(banner); }
 
+bool debug_wlaczony() { return runtime::truth(boot("debug_wlaczony")()); }
+bool debug_ustaw(bool on) { return runtime::truth(boot("debug_ustaw")(on)); }
+
 std::string install_dir() { return runtime::to_path(boot("install_dir")()); }
 
 }  // namespace qorv::suite

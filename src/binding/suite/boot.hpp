@@ -17,6 +17,11 @@ void blad(std::string_view command, const runtime::Failure& failure);
 /// Raises when the service module is missing.
 void wbanner(std::string_view banner);
 
+/// The suite-wide debug output. Both raise when the service module is missing; the second gives the state in
+/// force afterwards.
+bool debug_wlaczony();
+bool debug_ustaw(bool on);
+
 /// The installation folder; raises when the service module is missing.
 std::string install_dir();
 

@@ -108,7 +108,7 @@ def qxedSSFree(selection):
 
 
 class QxApDocManager:
-    @host_call()
+    @host_call(None)
     def mdiActiveDocument(self):
         return session.drawing
 
@@ -117,7 +117,7 @@ class QxApDocManager:
         session.queue(text)
 
 
-@host_call()
+@host_call(None)
 def qxDocManagerPtr():
     return QxApDocManager()
 

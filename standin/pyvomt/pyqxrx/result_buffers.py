@@ -97,6 +97,7 @@ def _variable(name):
     known = {
         "DWGNAME": path.name if path else "Rysunek1.dwg",
         "DWGPREFIX": f"{path.parent if path else session.home}{os.sep}",
+        "MENUNAME": str(session.install_dir / "qorv"),  # the suite's partial menu, which was loaded last
         **session.variables,
     }
     value = known[name] if name in known else session.drawing.header.get(f"${name}")

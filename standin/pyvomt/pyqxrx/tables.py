@@ -10,6 +10,14 @@ from .entities import open_entity
 from .objects import QxDbObject, QxDbObjectId, reads, writes
 
 
+XREF_DEPENDENT = 16
+
+
+def _is_legal(name):
+    """The bar belongs to the names that an external reference brings."""
+    return bool(name.strip()) and "|" not in name and is_valid_layer_name(name)
+
+
 class _Iterator:
     """Stands at the first of the members that were there when it was made."""
 
@@ -38,6 +46,13 @@ class QxDbBlockTableRecordIterator(_Iterator):
         return open_entity(self.drawing, entity, mode, may_be_untyped=True)
 
 
+class QxDbSymbolTableIterator(_Iterator):
+    @host_call(NOTHING)
+    def getRecord(self, mode):
+        """A plain record, whatever the table."""
+        return QxDbSymbolTableRecord._open(self.drawing, self.members[self.position], mode)
+
+
 class QxDbSymbolTableRecord(QxDbObject):
     @host_call()
     def __init__(self):
@@ -58,6 +73,27 @@ class QxDbSymbolTableRecord(QxDbObject):
 
 class QxDbLayerTableRecord(QxDbSymbolTableRecord):
     dxftype = "LAYER"
+
+    @reads()
+    def isDependent(self):
+        return bool(self.data.dxf.flags & XREF_DEPENDENT)
+
+    @writes(REFUSED)
+    def setName(self, name):
+        if self.drawing is None:
+            self.data.dxf.unprotected_set("name", name)
+            return Vomt.eOk
+        layers, old = self.drawing.document.layers, self.data.dxf.name
+        if not _is_legal(name) or old.upper() in ("0", "DEFPOINTS") or self.data.dxf.flags & XREF_DEPENDENT:
+            return Vomt.eInvalidInput
+        if layers.has_entry(name) and layers.get(name) is not self.data:
+            return Vomt.eDuplicateRecordName
+        self.data.dxf.name = name
+        layers.entries = {layers.key(layer.dxf.name): layer for layer in layers}  # each keeps its place
+        self.data._rename_layer_references(old, name)
+        if layers.key(self.drawing.current_layer) == layers.key(old):
+            self.drawing.header["$CLAYER"] = name
+        return Vomt.eOk
 
     @writes()
     def setColor(self, colour):
@@ -112,6 +148,10 @@ class QxDbSymbolTable(QxDbObject):
         if not self.data.has_entry(name):
             return Vomt.eKeyNotFound, None
         return self.record_class._open(self.drawing, self.data.get(name), mode)
+
+    @reads(NOTHING)
+    def newIterator(self):
+        return Vomt.eOk, QxDbSymbolTableIterator(self.drawing, self.data)
 
     @writes(REFUSED)
     def add(self, record):
