@@ -55,7 +55,7 @@ void align(const Entity& entity, const Text& text) {
 Entity make(const Text& text) {
     Entity entity = new_entity("QxDbText", py::make_tuple(point3d(text.at), text.text));
     entity.call("setHeight", require_finite(text.height));
-    if (text.rotation != 0.0) entity.call("setRotation", require_finite(text.rotation));
+    if (text.rotation != 0.0) entity.set_rotation(text.rotation);
     // A text that the host will not align is still worth drawing, from its position.
     if (text.anchor != Anchor::Start) runtime::ignore_errors([&] { align(entity, text); });
     return entity;
@@ -68,6 +68,8 @@ std::optional<Box> Entity::extents() const {
     if (!is_ok(call("getGeomExtents", extents))) return std::nullopt;
     return Box{read_point(extents.attr("minPoint")()).plan(), read_point(extents.attr("maxPoint")()).plan()};
 }
+
+void Entity::set_rotation(double angle) { call("setRotation", require_finite(angle)); }
 
 Entity new_entity(const char* class_name, const py::tuple& arguments) {
     return Entity(Object(api(class_name)(*arguments)));

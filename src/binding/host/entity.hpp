@@ -24,6 +24,9 @@ public:
 
     void set_layer(std::string_view name) { call("setLayer", name); }
     void set_colour(int index) { call("setColorIndex", index); }
+
+    /// Of a text or a block reference.
+    void set_rotation(double angle);
 };
 
 /// A new entity of a host class, for the binding's own files.

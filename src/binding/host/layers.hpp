@@ -1,6 +1,7 @@
 // Layers. The suite creates them on demand and never restyles one that exists.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "binding/host/database.hpp"
@@ -17,5 +18,14 @@ struct LayerStyle {
 
 /// True when the layer exists afterwards.
 bool _zapewnij_warstwe(const Database& database, std::string_view name, const LayerStyle& style);
+
+struct NamedLayer {
+    std::string_view name;
+    LayerStyle style;
+};
+
+/// Creates as much of a set of layers as the host will take: a property that fails is left out, and a layer
+/// that fails does not stop the others.
+void ensure_layers(const Database& database, std::span<const NamedLayer> layers);
 
 }  // namespace qorv::host

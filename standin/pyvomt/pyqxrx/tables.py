@@ -69,6 +69,7 @@ class QxDbSymbolTableRecord(QxDbObject):
 
     def _join(self, table):
         table.add_entry(self.data)
+        factory.bind(self.data, table.doc)  # gives it its handle
 
 
 class QxDbLayerTableRecord(QxDbSymbolTableRecord):
