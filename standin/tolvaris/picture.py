@@ -1,6 +1,8 @@
 """A space of the drawing as a picture on white paper."""
 
 import logging
+import re
+from pathlib import Path
 
 from ezdxf.addons.drawing import Frontend, RenderContext
 from ezdxf.addons.drawing.config import Configuration
@@ -10,6 +12,7 @@ from matplotlib.figure import Figure
 
 LONG_SIDE = 12.0  # inches
 DPI = 150
+FILE_NAME_FIELD = re.compile(r"%<\\AcVar Filename.*?>%")
 
 # The host's fonts are not here. The one that replaces them has the Polish letters, so that is no news.
 logging.getLogger("matplotlib.font_manager").setLevel(logging.ERROR)
@@ -22,6 +25,12 @@ class _Frontend(Frontend):
             entity = entity.copy()
             entity.dxf.vtx3 = entity.dxf.vtx2
         super().draw_solid_entity(entity, properties)
+
+    def draw_mtext_entity(self, entity, properties):
+        # The drawing keeps a field's code; the host shows its value.
+        entity = entity.copy()
+        entity.text = FILE_NAME_FIELD.sub(lambda _: Path(entity.doc.filename or "Rysunek1.dwg").name, entity.text)
+        super().draw_mtext_entity(entity, properties)
 
     def override_properties(self, entity, properties):
         # The host's palette is made for a black screen: its yellow and cyan vanish on white.

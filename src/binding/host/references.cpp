@@ -9,15 +9,6 @@
 namespace qorv::host {
 namespace {
 
-/// Raises for any other entity: only a block reference names a definition.
-std::optional<PlacedBlock> as_placed_block(const Entity& entity) {
-    const auto definition = open_object(ObjectId(entity.call("blockTableRecord")), Mode::Read);
-    const auto name = definition ? value_of(definition->call("getName")) : std::nullopt;
-    if (!name) return std::nullopt;
-    return PlacedBlock{runtime::to_text(*name), read_point(entity.call("position")),
-                       runtime::or_else([&] { return runtime::real(entity.call("rotation")); }, 0.0)};
-}
-
 std::optional<PlacedBlock> as_placed_block(const ComEntity& entity) {
     if (!contains(entity.text("ObjectName").value_or(""), "BlockReference")) return std::nullopt;
     const auto name = entity.text("Name");
@@ -28,6 +19,14 @@ std::optional<PlacedBlock> as_placed_block(const ComEntity& entity) {
 }
 
 }  // namespace
+
+std::optional<PlacedBlock> as_placed_block(const Entity& entity) {
+    const auto definition = open_object(ObjectId(entity.call("blockTableRecord")), Mode::Read);
+    const auto name = definition ? value_of(definition->call("getName")) : std::nullopt;
+    if (!name) return std::nullopt;
+    return PlacedBlock{runtime::to_text(*name), read_point(entity.call("position")),
+                       runtime::or_else([&] { return runtime::real(entity.call("rotation")); }, 0.0)};
+}
 
 std::vector<PlacedBlock> placed_blocks(const Database& database) {
     std::vector<PlacedBlock> found;

@@ -1,6 +1,7 @@
 // Block references: finding those that a drawing holds, and standing a new one in the user's plane.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,9 @@ struct PlacedBlock {
     double rotation;     ///< 0 when it cannot be read
     std::string handle;  ///< known only through COM
 };
+
+/// Nothing when its definition cannot be read. Raises for any other entity than a block reference.
+std::optional<PlacedBlock> as_placed_block(const Entity& entity);
 
 // The references in model space, in its order; one that cannot be read is left out.
 

@@ -147,6 +147,10 @@ class QxDbPolyline(QxDbCurve, dxftype="LWPOLYLINE"):
     def setClosed(self, closed):
         self.data.closed = closed
 
+    @writes()
+    def setConstantWidth(self, width):
+        self.data.dxf.const_width = width
+
     @reads()
     def numVerts(self):
         return len(self.data)

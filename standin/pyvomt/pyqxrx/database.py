@@ -1,5 +1,6 @@
 """The database of a drawing, and the functions that open its objects by id."""
 
+from ezdxf import DXFError
 from ezdxf.entities import is_graphic_entity
 
 from tolvaris.drawing import Drawing
@@ -9,12 +10,21 @@ from tolvaris.session import session
 from .constants import NOTHING, REFUSED, Vomt
 from .entities import open_entity
 from .objects import QxDbObject, QxDbObjectId
-from .tables import QxDbBlockTable, QxDbBlockTableRecord, QxDbLayerTable
+from .tables import QxDbBlockTable, QxDbBlockTableRecord, QxDbLayerTable, QxDbTextStyleTable
 
 
 class QxDbDatabase:
     def __init__(self, *flags, drawing=None):
         self.drawing = drawing or Drawing()
+
+    @host_call(REFUSED)
+    def readDwgFile(self, path):
+        """Reads DXF, whatever the file is called."""
+        try:
+            self.drawing = Drawing.read(path)
+        except (OSError, DXFError):
+            return Vomt.eInvalidInput
+        return Vomt.eOk
 
     @host_call(NOTHING)
     def getBlockTable(self, mode):
@@ -23,6 +33,19 @@ class QxDbDatabase:
     @host_call(NOTHING)
     def getLayerTable(self, mode):
         return QxDbLayerTable._open(self.drawing, self.drawing.document.layers, mode)
+
+    @host_call(NOTHING)
+    def getTextStyleTable(self, mode):
+        return QxDbTextStyleTable._open(self.drawing, self.drawing.document.styles, mode)
+
+    @host_call()
+    def textstyle(self):
+        current = self.drawing.document.styles.get(self.drawing.header.get("$TEXTSTYLE", "Standard"))
+        return QxDbObjectId(self.drawing, current.dxf.handle)
+
+    @host_call()
+    def insunits(self):
+        return self.drawing.header.get("$INSUNITS", 0)
 
     @host_call()
     def tilemode(self):

@@ -53,6 +53,11 @@ class QxDbEntity(QxDbObject):
         extents.low, extents.high = box.extmin, box.extmax
         return Vomt.eOk
 
+    @writes(REFUSED)
+    def transformBy(self, transformation):
+        self.data.transform(transformation.matrix)
+        return Vomt.eOk
+
     @reads()
     def layer(self):
         return self.data.dxf.layer
@@ -125,6 +130,10 @@ class QxDbText(QxDbEntity, dxftype="TEXT"):
         self.data.dxf.rotation = math.degrees(angle)
 
     @writes()
+    def setTextStyle(self, style):
+        self.data.dxf.style = style.resolve().dxf.name
+
+    @writes()
     def setHorizontalMode(self, mode):
         self.data.dxf.halign = mode
 
@@ -141,7 +150,21 @@ class QxDbText(QxDbEntity, dxftype="TEXT"):
         """Nothing to do: a reader of DXF places an aligned text by its alignment point."""
 
 
+class QxDbAttributeDefinition(QxDbText, dxftype="ATTDEF"):
+    @host_call()
+    def __init__(self, position, default, tag, prompt):
+        self._create(insert=position.vec, text=default, tag=tag, prompt=prompt)
+
+
+class QxDbAttribute(QxDbText, dxftype="ATTRIB"):
+    @host_call()
+    def __init__(self, position, text, tag, style):
+        self._create(insert=position.vec, text=text, tag=tag, style=style.resolve().dxf.name)
+
+
 class QxDbMText(QxDbEntity, dxftype="MTEXT"):
+    kMiddleCenter = 5
+
     @host_call()
     def __init__(self):
         self._create()
@@ -153,6 +176,10 @@ class QxDbMText(QxDbEntity, dxftype="MTEXT"):
     @writes()
     def setTextHeight(self, height):
         self.data.dxf.char_height = height
+
+    @writes()
+    def setAttachment(self, attachment):
+        self.data.dxf.attachment_point = attachment
 
     @writes()
     def setContents(self, text):
@@ -186,6 +213,15 @@ class QxDbBlockReference(QxDbEntity, dxftype="INSERT"):
     @writes()
     def setRotation(self, angle):
         self.data.dxf.rotation = math.degrees(angle)
+
+    @writes(REFUSED)
+    def appendAttribute(self, attribute):
+        if self.drawing is None or attribute.drawing is not None:
+            return Vomt.eInvalidInput
+        given = attribute.data.dxf
+        attribute.data = self.data.add_attrib(given.tag, given.text, given.insert, attribute.data.dxfattribs())
+        attribute.drawing = self.drawing
+        return Vomt.eOk
 
     @reads()
     def blockTableRecord(self):

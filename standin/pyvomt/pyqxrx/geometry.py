@@ -1,10 +1,10 @@
-"""Values: points, vectors, extents and colours."""
+"""Values: points, vectors, matrices, extents and colours."""
 
 import math
 
-from ezdxf.math import Vec3
+from ezdxf.math import Matrix44, Vec3
 
-from tolvaris.monitor import monitor
+from tolvaris.monitor import host_call, monitor
 
 
 class _Coordinates:
@@ -36,6 +36,18 @@ class QxGePoint3d(_Coordinates):
 
 class QxGeVector3d(_Coordinates):
     pass
+
+
+class QxGeMatrix3d:
+    matrix = Matrix44()
+
+    @host_call()
+    def setToScaling(self, factor, centre):
+        self.matrix = Matrix44.translate(*-centre.vec) @ Matrix44.scale(factor) @ Matrix44.translate(*centre.vec)
+
+    @host_call()
+    def setToTranslation(self, offset):
+        self.matrix = Matrix44.translate(*offset.vec)
 
 
 class QxDbExtents:

@@ -109,6 +109,14 @@ class QxDbLayerTableRecord(QxDbSymbolTableRecord):
         self.data.dxf.plot = int(plottable)
 
 
+class QxDbTextStyleTableRecord(QxDbSymbolTableRecord):
+    dxftype = "STYLE"
+
+    @writes()
+    def setFileName(self, font):
+        self.data.dxf.font = font
+
+
 class QxDbBlockTableRecord(QxDbSymbolTableRecord):
     dxftype = "BLOCK_RECORD"
     origin = (0, 0, 0)
@@ -172,3 +180,7 @@ class QxDbBlockTable(QxDbSymbolTable):
 
 class QxDbLayerTable(QxDbSymbolTable):
     record_class = QxDbLayerTableRecord
+
+
+class QxDbTextStyleTable(QxDbSymbolTable):
+    record_class = QxDbTextStyleTableRecord
