@@ -1,0 +1,71 @@
+#include "symbols/elevation/drawing.hpp"
+
+#include <concepts>
+
+#include "binding/host/console.hpp"
+#include "binding/host/variables.hpp"
+
+namespace qorv::elevation {
+namespace {
+
+Markers markers_among(const std::vector<host::PlacedBlock>& blocks) {
+    Markers markers;
+    for (const host::PlacedBlock& block : blocks) {
+        if (block.name == BASE_NAME) {
+            markers.baze.push_back(block);
+        } else if (const auto marking = _parsuj_nazwe(block.name); marking && !marking->by_hand) {
+            markers.poziomy.push_back({block, *marking});
+        }
+    }
+    return markers;
+}
+
+/// Inserts a reference to the definition that `define` finds or makes.
+bool _wstaw_blok(std::invocable<host::BlockTable&> auto define, Point3 at, double rot) {
+    auto blocks = host::Database::working().block_table(host::Mode::Write);
+    if (!blocks) {
+        host::print("\n[BLAD] brak block table");
+        return false;
+    }
+    const std::optional<host::ObjectId> definition = define(*blocks);
+    if (!definition) return false;
+    auto space = blocks->model_space(host::Mode::Write);
+    return space && space->append(host::new_reference(*definition, at, rot));
+}
+
+}  // namespace
+
+Markers _enum_markery(const host::Database& db) { return markers_among(host::placed_blocks(db)); }
+
+Markers _enum_markery_com(const host::ComDocument& doc) { return markers_among(host::placed_blocks(doc)); }
+
+Marking with_height(Marking marking) {
+    if (marking.h <= 0.0) marking.h = host::text_height();
+    return marking;
+}
+
+bool insert_base(const Marking& marking, Point at) {
+    const auto define = [&](host::BlockTable& blocks) {
+        return blocks.find_or_build(BASE_NAME, figure(marking, 0.0));
+    };
+    return _wstaw_blok(define, at_height(at), 0.0);
+}
+
+bool insert_level(NameMaker& names, const Marking& marking, const Ops& ops, Point at, double rot) {
+    const auto define = [&](host::BlockTable& blocks) {
+        std::string nazwa = names._unikalna_nazwa(marking);
+        while (blocks.has(nazwa)) nazwa = names._unikalna_nazwa(marking);
+        return blocks.build(nazwa, [&](host::BlockRecord& record) { return record.draw_all(ops); });
+    };
+    return _wstaw_blok(define, at_height(at), rot);
+}
+
+bool put_back(const host::PlacedBlock& block) {
+    const auto find = [&](host::BlockTable& blocks) {
+        const auto definition = blocks.open(block.name, host::Mode::Read);
+        return definition ? std::optional(definition->id()) : std::nullopt;
+    };
+    return _wstaw_blok(find, block.at, block.rotation);
+}
+
+}  // namespace qorv::elevation
