@@ -46,4 +46,18 @@ Groups group_data(const EntityName& name) {
     return groups;
 }
 
+std::optional<UnreadableValue> first_unreadable(const EntityName& name, int code) {
+    const Chain chain{api("qxdbEntGet")(name.native())};
+    for (py::object buffer = chain.first; !buffer.is_none(); buffer = buffer.attr("rbnext")) {
+        if (runtime::or_nothing([&] { return buffer.attr("restype").cast<int>(); }) != code) continue;
+        if (!runtime::attempt([&] { read_value(code, buffer.attr("resval")); })) continue;
+        const auto describe = [&] {
+            const py::object value = buffer.attr("resval");
+            return UnreadableValue{runtime::type_name(value), runtime::repr(value)};
+        };
+        return runtime::or_else(describe, {});
+    }
+    return std::nullopt;
+}
+
 }  // namespace qorv::host

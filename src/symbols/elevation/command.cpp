@@ -25,22 +25,26 @@ std::optional<double> find_or_place_base(const Marking& marking) {
     if (const auto baze = existing_bases(); !baze.empty()) {
         print(fmt::format("\n[Rzedne] uzywam istniejacego markera bazy (Y={:.4f}).", baze.front().at.y));
         if (baze.size() > 1) {
-            print(fmt::format("\n[Rzedne] UWAGA: markerow bazy jest {} — zostaw jeden, inaczej AKTUALIZUJ nie "
-                              "bedzie wiedzial ktory.",
-                              baze.size()));
+            print(
+                fmt::format("\n[Rzedne] UWAGA: markerow bazy jest {} — zostaw jeden, inaczej AKTUALIZUJ nie "
+                            "bedzie wiedzial ktory.",
+                            baze.size()));
         }
         return baze.front().at.y;
     }
-    const auto at = host::_pytaj_punkt("Wskaz punkt bazy +/-0,000 (dowolny, NIE musi byc poczatkiem ukladu): ");
+    const auto at =
+        host::_pytaj_punkt("Wskaz punkt bazy +/-0,000 (dowolny, NIE musi byc poczatkiem ukladu): ");
     if (!at) return std::nullopt;
-    print(insert_base(marking, at->plan()) ? "\n[Rzedne] postawiono marker bazy +/-0,000."
-                                           : "\n[Rzedne] BLAD stawiania markera bazy (licze dalej po Y punktu).");
+    print(insert_base(marking, at->plan())
+              ? "\n[Rzedne] postawiono marker bazy +/-0,000."
+              : "\n[Rzedne] BLAD stawiania markera bazy (licze dalej po Y punktu).");
     return at->y;
 }
 
 /// In metres; nothing when the point is to be skipped.
 std::optional<double> ask_level() {
-    const auto entry = host::get_string("\nWartosc w metrach (np. 3.5 lub -1.2, Enter=0): ", host::Blanks::Allowed);
+    const auto entry =
+        host::get_string("\nWartosc w metrach (np. 3.5 lub -1.2, Enter=0): ", host::Blanks::Allowed);
     if (!entry) return std::nullopt;
     if (trim(*entry).empty()) return 0.0;
     const auto v = parse_entry(*entry);

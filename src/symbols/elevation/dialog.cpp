@@ -71,8 +71,8 @@ double _num(std::string_view prompt, double fallback) {
 }
 
 Request _panel_cli() {
-    const auto style = ask_keyword("\nWariant [Rzut/Okrag/Przekroj/Odswiez] <Przekroj>: ",
-                                   "Rzut Okrag Przekroj Odswiez", "Przekroj");
+    const auto style = ask_keyword(
+        "\nWariant [Rzut/Okrag/Przekroj/Odswiez] <Przekroj>: ", "Rzut Okrag Przekroj Odswiez", "Przekroj");
     if (!style) return Cancelled{};
     if (style == "Odswiez") return Refresh{};
     const auto mode = ask_keyword("\nWartosc rzednej [Auto/Reczny] <Auto>: ", "Auto Reczny", "Auto");

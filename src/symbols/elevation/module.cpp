@@ -14,7 +14,8 @@ QORV_MODULE(qorv_rzedne_impl, module) {
 
     module.set("BASE_NAME", BASE_NAME);
     module.set("QORV_VER", QORV_VER);
-    module.def("_skasuj", [](const py::object& oid) { return host::_skasuj(host::ObjectId(oid)); }, "oid"_a);
+    module.def(
+        "_skasuj", [](const py::object& oid) { return host::_skasuj(host::ObjectId(oid)); }, "oid"_a);
 
     const auto names = std::make_shared<NameMaker>();
     host::add_command(module, {.function = "rzedne",

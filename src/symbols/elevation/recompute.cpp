@@ -18,8 +18,9 @@ struct Replacement {
 std::optional<host::ComDocument> attach() {
     std::optional<host::ComDocument> doc;
     if (const auto failure = runtime::attempt([&] { doc = host::_polacz_com(); })) {
-        host::print(fmt::format("\n[Aktualizuj] BLAD COM: {}\n  Sprawdz instalacje Pythona i jego klienta COM.",
-                                failure->message()));
+        host::print(
+            fmt::format("\n[Aktualizuj] BLAD COM: {}\n  Sprawdz instalacje Pythona i jego klienta COM.",
+                        failure->message()));
     }
     return doc;
 }
@@ -50,15 +51,17 @@ int insert_new(NameMaker& names, const std::vector<Replacement>& nowe) {
     std::optional<runtime::Failure> first_failure;
     for (const Replacement& next : nowe) {
         bool inserted = false;
-        const auto failure = runtime::attempt(
-            [&] { inserted = insert_level(names, next.marking, next.ops, next.old.at.plan(), next.old.rotation); });
+        const auto failure = runtime::attempt([&] {
+            inserted = insert_level(names, next.marking, next.ops, next.old.at.plan(), next.old.rotation);
+        });
         if (!first_failure) first_failure = failure;
         if (inserted) {
             ++wstawione;
         } else if (!runtime::or_else([&] { return put_back(next.old); }, false)) {
-            host::print(fmt::format("\n[Aktualizuj] UWAGA: nie udalo sie przywrocic znacznika w ({:.4f}, {:.4f}) — "
-                                    "cofnij polecenie.",
-                                    next.old.at.x, next.old.at.y));
+            host::print(
+                fmt::format("\n[Aktualizuj] UWAGA: nie udalo sie przywrocic znacznika w ({:.4f}, {:.4f}) — "
+                            "cofnij polecenie.",
+                            next.old.at.x, next.old.at.y));
         }
     }
     if (first_failure) first_failure->rethrow();
@@ -75,21 +78,24 @@ void _przelicz(NameMaker& names) {
         return host::print("\n[Aktualizuj] nie znalazlem zadnych znacznikow QORV_RZEDNE do przeliczenia.");
     }
     if (baze.size() > 1) {
-        return host::print(fmt::format("\n[Aktualizuj] UWAGA: markerow bazy jest {} — nie wiem ktory jest wlasciwy."
-                                       "\n              Zostaw jeden marker '{}' i uruchom ponownie.",
-                                       baze.size(), BASE_NAME));
+        return host::print(
+            fmt::format("\n[Aktualizuj] UWAGA: markerow bazy jest {} — nie wiem ktory jest wlasciwy."
+                        "\n              Zostaw jeden marker '{}' i uruchom ponownie.",
+                        baze.size(), BASE_NAME));
     }
     if (baze.empty()) {
-        host::print(fmt::format("\n[Aktualizuj] brak markera bazy ({}) — wstawiam '#' zamiast wartosci."
-                                "\n              Postaw baze przez QORV_RZEDNE i uruchom ponownie.",
-                                BASE_NAME));
+        host::print(
+            fmt::format("\n[Aktualizuj] brak markera bazy ({}) — wstawiam '#' zamiast wartosci."
+                        "\n              Postaw baze przez QORV_RZEDNE i uruchom ponownie.",
+                        BASE_NAME));
     }
 
     const auto datum_y = baze.empty() ? std::nullopt : std::optional(baze.front().at.y);
     const auto skasowane = delete_old(*doc, recomputed(poziomy, datum_y));
     const int wstawione = insert_new(names, skasowane);
-    host::print(fmt::format("\n[Aktualizuj v{}] przeliczono: skasowano {}, wstawiono {} z {} (baza Y={:.4f}).",
-                            QORV_VER, skasowane.size(), wstawione, poziomy.size(), datum_y.value_or(0.0)));
+    host::print(
+        fmt::format("\n[Aktualizuj v{}] przeliczono: skasowano {}, wstawiono {} z {} (baza Y={:.4f}).",
+                    QORV_VER, skasowane.size(), wstawione, poziomy.size(), datum_y.value_or(0.0)));
 }
 
 }  // namespace qorv::elevation

@@ -29,7 +29,8 @@ void check_figures(runtime::SelfTest& test) {
     const Ops rzut = _ops_symbol(Style::Rzut, 2.5, "+1,000", false);
     test.chk("Rzut: 1 tekst = wartosc", shows_only(rzut, "+1,000"));
     test.chk("Rzut: brak wypelnienia i kolka (krzyzyk)", !is_filled(rzut) && !has_circle(rzut));
-    test.chk("Rzut: >=2 polilinie (krzyzyk X + odniesienie)", std::ranges::count_if(rzut, &Op::as<Polyline>) >= 2);
+    test.chk("Rzut: >=2 polilinie (krzyzyk X + odniesienie)",
+             std::ranges::count_if(rzut, &Op::as<Polyline>) >= 2);
 
     const Ops okrag = _ops_symbol(Style::Okrag, 2.5, "+2,000", false);
     test.chk("Okrag: ma kolko (circle)", has_circle(okrag));
@@ -50,8 +51,10 @@ void check_names(runtime::SelfTest& test, NameMaker& names) {
         return read && read->wariant == marking.wariant && std::abs(read->mnoznik() - mnoznik) < 1e-9 &&
                std::abs(read->h - marking.h) < 1e-9;
     };
-    test.chk("round-trip Rzut/C/2.5 -> (wariant, mnoznik, h)", survives({Style::Rzut, Unit::Centimetre, 2.5}, 0.01));
-    test.chk("round-trip Przekroj/M/3.0 (mnoznik metrowy 1.0)", survives({Style::Przekroj, Unit::Metre, 3.0}, 1.0));
+    test.chk("round-trip Rzut/C/2.5 -> (wariant, mnoznik, h)",
+             survives({Style::Rzut, Unit::Centimetre, 2.5}, 0.01));
+    test.chk("round-trip Przekroj/M/3.0 (mnoznik metrowy 1.0)",
+             survives({Style::Przekroj, Unit::Metre, 3.0}, 1.0));
     test.chk("_parsuj_nazwe odrzuca obca nazwe", !_parsuj_nazwe("COS_INNEGO_1"));
     test.chk("_parsuj_nazwe odrzuca marker bazy (nie QORV_POZIOM_)", !_parsuj_nazwe(BASE_NAME));
 }

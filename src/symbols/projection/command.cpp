@@ -39,7 +39,8 @@ bool is_on_paper(const host::Database& db) {
 }
 
 std::optional<host::BlockRecord> _open_biezaca_przestrzen(const host::Database& db, host::Mode mode) {
-    return runtime::or_else([&] { return is_on_paper(db); }, false) ? db.paper_space(mode) : db.model_space(mode);
+    return runtime::or_else([&] { return is_on_paper(db); }, false) ? db.paper_space(mode)
+                                                                    : db.model_space(mode);
 }
 
 void _rysuj(Point at, const Symbol& symbol) {

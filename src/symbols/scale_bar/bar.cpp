@@ -47,7 +47,8 @@ struct Ruler {
 std::int64_t _krok_podpisow(const Ruler& ruler) {
     if (ruler.seg <= 0.0) return 1;
     double widest = 0.0;
-    for (int i = 0; i <= ruler.podzialy; ++i) widest = std::max(widest, label_width(ruler.label(i), ruler.wys));
+    for (int i = 0; i <= ruler.podzialy; ++i)
+        widest = std::max(widest, label_width(ruler.label(i), ruler.wys));
     auto krok = std::max<std::int64_t>(to_integer(std::ceil(widest * label_spacing / ruler.seg)), 1);
     while (krok < ruler.podzialy && ruler.podzialy % krok != 0) ++krok;
     return krok;
@@ -91,7 +92,8 @@ Legibility _podglad_czytelnosci(const Options& options) {
     const std::int64_t krok = _krok_podpisow({dlugosc, options.podzialy, options.wartosc});
     const std::int64_t labels = options.podzialy / krok + 1;
     if (krok == 1) return {fmt::format("{} podpisów · na papierze {} mm", labels, _fmt(dlugosc)), false};
-    return {fmt::format("Za gęsto — podpiszę co {}. kreskę ({} z {}).", krok, labels, options.podzialy + 1), true};
+    return {fmt::format("Za gęsto — podpiszę co {}. kreskę ({} z {}).", krok, labels, options.podzialy + 1),
+            true};
 }
 
 }  // namespace qorv::scale_bar

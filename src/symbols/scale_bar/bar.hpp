@@ -15,10 +15,10 @@ inline constexpr double DEF_SKALA = 100.0;
 inline constexpr std::int64_t DEF_PODZIALY = 5;
 
 struct Options {
-    double wartosc = DEF_WARTOSC;            ///< the real length of the whole bar
-    std::string jednostka{DEF_JEDNOSTKA};    ///< its unit, as it is written on the bar
-    double skala = DEF_SKALA;                ///< N of 1:N
-    std::int64_t podzialy = DEF_PODZIALY;    ///< the number of divisions, at least 1
+    double wartosc = DEF_WARTOSC;          ///< the real length of the whole bar
+    std::string jednostka{DEF_JEDNOSTKA};  ///< its unit, as it is written on the bar
+    double skala = DEF_SKALA;              ///< N of 1:N
+    std::int64_t podzialy = DEF_PODZIALY;  ///< the number of divisions, at least 1
 
     /// Millimetres on paper, which are drawn as drawing units. An unknown unit measures as metres.
     double dlugosc() const;

@@ -24,7 +24,8 @@ bool draw_elements(host::BlockRecord& record, const Ops& ops) {
     bool any = false;
     for (const Op& op : ops) {
         const auto failure = runtime::attempt([&] {
-            if (!record.draw({op.shape, {.layer = std::string(WARSTWA)}})) throw RuntimeError("blok go nie przyjal");
+            if (!record.draw({op.shape, {.layer = std::string(WARSTWA)}}))
+                throw RuntimeError("blok go nie przyjal");
             any = true;
         });
         if (failure) host::print(fmt::format("\n  (pominieto element bloku: {})", failure->message()));

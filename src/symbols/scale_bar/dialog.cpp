@@ -46,7 +46,8 @@ Fields add_fields(const dialog::Window& window) {
     number(0, "podzialka.label_wartosc", fields.wartosc);
     label(1, "podzialka.label_jednostka");
     const auto units = form.frame().grid({.row = 1, .column = 1, .column_span = 2, .sticky = "w"});
-    for (const char* unit : {"m", "cm", "mm", "km"}) units.radio(unit, fields.jednostka, unit).pack({.side = "left"});
+    for (const char* unit : {"m", "cm", "mm", "km"})
+        units.radio(unit, fields.jednostka, unit).pack({.side = "left"});
     number(2, "podzialka.label_skala", fields.skala);
     number(3, "podzialka.label_przedzialy", fields.podzialy);
     return fields;
@@ -54,7 +55,8 @@ Fields add_fields(const dialog::Window& window) {
 
 /// False when the options make no bar.
 bool show_preview(const dialog::Caption& hint, const std::optional<Options>& options) {
-    const auto preview = options ? runtime::or_nothing([&] { return _podglad_czytelnosci(*options); }) : std::nullopt;
+    const auto preview =
+        options ? runtime::or_nothing([&] { return _podglad_czytelnosci(*options); }) : std::nullopt;
     hint.set_text(preview ? preview->text : T("podzialka.hint_dodatnie"));
     hint.restyle({.foreground = !preview ? invalid_red : preview->thinned ? thinned_orange : legible_green});
     return preview.has_value();
@@ -63,8 +65,9 @@ bool show_preview(const dialog::Caption& hint, const std::optional<Options>& opt
 std::optional<Options> _panel_gui() {
     const dialog::Window window(T("podzialka.tytul_okno"));
     const Fields fields = add_fields(window);
-    const auto hint = window.label("", {.justify = "left", .anchor = "w", .wrap_length = 380, .padx = 14, .pady = 2})
-                          .pack({.fill = "x"});
+    const auto hint =
+        window.label("", {.justify = "left", .anchor = "w", .wrap_length = 380, .padx = 14, .pady = 2})
+            .pack({.fill = "x"});
     const auto _przelicz = [&] { show_preview(hint, fields._czytaj()); };
     for (const auto& field : {fields.wartosc, fields.jednostka, fields.skala, fields.podzialy}) {
         field.on_change(_przelicz);

@@ -13,15 +13,19 @@ namespace {
 
 void check_lines(runtime::SelfTest& test, const std::vector<Polyline>& lines) {
     const auto is_outline = [](const Polyline& line) { return line.closed && line.points.size() == 4; };
-    test.chk("obrys: dokladnie 1 zamknieta polilinia 4-wierzcholkowa", std::ranges::count_if(lines, is_outline) == 1);
+    test.chk("obrys: dokladnie 1 zamknieta polilinia 4-wierzcholkowa",
+             std::ranges::count_if(lines, is_outline) == 1);
     if (const auto outline = std::ranges::find_if(lines, is_outline); outline != lines.end()) {
         const Box box = bounds(outline->points).value();
         test.chk("obrys szerokosc = dlugosc rysunkowa (100)", std::abs(box.width() - 100.0) < 1e-6);
         test.chk("obrys wysokosc > 0", box.height() > 0.0);
     }
 
-    const auto is_tooth = [](const Polyline& line) { return !line.closed && bounds(line.points).value().min.y < 0.0; };
-    test.chk("otwarte polilinie: 10 (4 podzialy + 6 zebow)", std::ranges::count(lines, false, &Polyline::closed) == 10);
+    const auto is_tooth = [](const Polyline& line) {
+        return !line.closed && bounds(line.points).value().min.y < 0.0;
+    };
+    test.chk("otwarte polilinie: 10 (4 podzialy + 6 zebow)",
+             std::ranges::count(lines, false, &Polyline::closed) == 10);
     test.chk("zeby ponizej linii bazowej: 6", std::ranges::count_if(lines, is_tooth) == 6);
 }
 
