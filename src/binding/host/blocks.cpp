@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "binding/host/api.hpp"
-#include "common/arithmetic.hpp"
 
 namespace qorv::host {
 
@@ -90,7 +89,7 @@ std::optional<ObjectId> BlockTable::find_or_build(std::string_view name, const O
 
 Entity new_reference(const ObjectId& definition, Point3 at, double rotation) {
     Entity reference = new_entity("QxDbBlockReference", py::make_tuple(point3d(at), definition.native()));
-    if (rotation != 0.0) reference.call("setRotation", require_finite(rotation));
+    if (rotation != 0.0) reference.set_rotation(rotation);
     return reference;
 }
 

@@ -46,6 +46,9 @@ public:
     /// Closes before the end of the scope; the owner is empty afterwards.
     void close() noexcept;
 
+    /// Hands the object, still open, to a Python caller who will close it.
+    [[nodiscard]] py::object release() { return std::move(object_); }
+
     const py::object& native() const { return object_; }
 
     /// A method of the host's object, for the binding's own files.
