@@ -16,7 +16,9 @@ namespace {
 /// Either list may be absent, and the bulges may be fewer or more than the vertices.
 BulgedPolyline polyline_from(const py::object& verts, const py::object& bulges, const py::object& zamkn) {
     BulgedPolyline polyline{.closed = runtime::truth(zamkn)};
-    const auto count = [](const py::object& list) { return list.is_none() ? 0 : std::ssize(py::tuple(list)); };
+    const auto count = [](const py::object& list) {
+        return list.is_none() ? 0 : std::ssize(py::tuple(list));
+    };
     const py::ssize_t vertex_count = count(verts);
     const py::ssize_t bulge_count = count(bulges);
     for (py::ssize_t i = 0; i < vertex_count; ++i) {
@@ -29,7 +31,8 @@ BulgedPolyline polyline_from(const py::object& verts, const py::object& bulges, 
 }
 
 py::object ename_z_handle(const py::object& h) {
-    const auto name = runtime::or_nothing([&] { return host::EntityName::from_handle(h.cast<std::string>()); });
+    const auto name =
+        runtime::or_nothing([&] { return host::EntityName::from_handle(h.cast<std::string>()); });
     return name ? name->native() : py::none();
 }
 

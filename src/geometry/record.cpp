@@ -75,8 +75,10 @@ std::optional<GeometryRecord> arc_record(const Fields& arc) {
 
 std::optional<GeometryRecord> polyline_record(const BulgedPolyline& polyline) {
     if (polyline.vertices.size() < 2) return std::nullopt;
-    GeometryRecord record{
-        .typ = "LWPOLYLINE", .len = poly_len(polyline), .area = poly_area(polyline), .closed = polyline.closed};
+    GeometryRecord record{.typ = "LWPOLYLINE",
+                          .len = poly_len(polyline),
+                          .area = poly_area(polyline),
+                          .closed = polyline.closed};
     if (const auto half = poly_point_at_half(polyline)) {
         record.mid = half->at;
         record.kat = half->angle;

@@ -36,7 +36,8 @@ void expect_about(std::optional<double> got, double expected, double tolerance) 
 
 std::string shown(const std::optional<HalfWay>& half) {
     if (!half) return "None";
-    return fmt::format("({}, {}, {})", float_repr(half->at.x), float_repr(half->at.y), float_repr(half->angle));
+    return fmt::format("({}, {}, {})", float_repr(half->at.x), float_repr(half->at.y),
+                       float_repr(half->angle));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 /// A figure is worth showing even where the host will not turn or centre it.
 host::Entity text_entity(const LinkedLabel& label) {
     host::Entity text = host::new_label(label.centre, label.text, label.height);
-    if (label.rotation != 0.0) runtime::ignore_errors([&] { host::set_label_rotation(text, label.rotation); });
+    if (label.rotation != 0.0) runtime::ignore_errors([&] { text.set_rotation(label.rotation); });
     if (label.layer) runtime::ignore_errors([&] { text.set_layer(label.layer); });
     runtime::ignore_errors([&] { host::centre_label(text, label.centre); });
     return text;
@@ -33,7 +33,8 @@ int write_labels(host::BlockRecord space, std::span<const LinkedLabel> labels, c
     for (const auto& entry : written) {
         const LinkedLabel& label = *entry.second;
         if (label.source.empty()) continue;
-        runtime::ignore_errors([&] { suite::zapisz_reakt(entry.first, kind, {label.source}, label.parameters); });
+        runtime::ignore_errors(
+            [&] { suite::zapisz_reakt(entry.first, kind, {label.source}, label.parameters); });
     }
     return static_cast<int>(written.size());
 }

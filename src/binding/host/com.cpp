@@ -30,6 +30,13 @@ std::optional<std::vector<double>> ComEntity::numbers(const char* property) cons
     });
 }
 
+std::optional<Box> ComEntity::bounding_box() const {
+    return runtime::or_nothing([&] {
+        const py::object corners = entity_.attr("GetBoundingBox")();
+        return Box{runtime::item(corners, 0).cast<Point>(), runtime::item(corners, 1).cast<Point>()};
+    });
+}
+
 ComDocument _polacz_com() {
     constexpr const char* prog_id = "Tolvaris.Application";
     const py::module_ client = runtime::import("win32com.client");

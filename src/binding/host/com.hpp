@@ -22,6 +22,7 @@ public:
     std::optional<std::string> text(const char* property) const;
     std::optional<Point3> point(const char* property) const;
     std::optional<std::vector<double>> numbers(const char* property) const;
+    std::optional<Box> bounding_box() const;
 
     const py::object& native() const { return entity_; }
 

@@ -1,15 +1,14 @@
 #include "binding/host/entity.hpp"
 
 #include "binding/host/api.hpp"
+#include "binding/host/labels.hpp"
 #include "binding/runtime/guard.hpp"
 #include "common/arithmetic.hpp"
 
 namespace qorv::host {
 namespace {
 
-Entity make(const Line& line) {
-    return new_entity("QxDbLine", py::make_tuple(point3d(line.from), point3d(line.to)));
-}
+Entity make(const Line& line) { return new_line(at_height(line.from), at_height(line.to)); }
 
 Entity make(const Polyline& polyline) {
     Entity entity = new_entity("QxDbPolyline");
@@ -38,23 +37,19 @@ Entity make(const Solid& solid) {
     return entity;
 }
 
-void align(const Entity& entity, const Text& text) {
+void align(Entity& entity, const Text& text) {
     const py::object modes = api("QxDb");
     if (text.anchor == Anchor::Centre) {
         entity.call("setHorizontalMode", modes.attr("TextHorzMode").attr("kTextCenter"));
         entity.call("setVerticalMode", modes.attr("TextVertMode").attr("kTextVertMid"));
         entity.call("setAlignmentPoint", point3d(text.at));
     } else {
-        entity.call("setHorizontalMode", modes.attr("kTextMid"));
-        entity.call("setVerticalMode", modes.attr("kTextVertMid"));
-        entity.call("setAlignmentPoint", point3d(text.at));
-        entity.call("adjustAlignment");
+        centre_label(entity, at_height(text.at));
     }
 }
 
 Entity make(const Text& text) {
-    Entity entity = new_entity("QxDbText", py::make_tuple(point3d(text.at), text.text));
-    entity.call("setHeight", require_finite(text.height));
+    Entity entity = new_label(at_height(text.at), text.text, text.height);
     if (text.rotation != 0.0) entity.set_rotation(text.rotation);
     // A text that the host will not align is still worth drawing, from its position.
     if (text.anchor != Anchor::Start) runtime::ignore_errors([&] { align(entity, text); });
@@ -73,6 +68,10 @@ void Entity::set_rotation(double angle) { call("setRotation", require_finite(ang
 
 Entity new_entity(const char* class_name, const py::tuple& arguments) {
     return Entity(Object(api(class_name)(*arguments)));
+}
+
+Entity new_line(Point3 from, Point3 to) {
+    return new_entity("QxDbLine", py::make_tuple(point3d(from), point3d(to)));
 }
 
 Entity _buduj(const Op& op) {

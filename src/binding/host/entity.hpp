@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -21,6 +22,7 @@ public:
     bool is_typed() const { return class_name() != "QxDbEntity"; }
 
     std::optional<Box> extents() const;
+    std::string layer() const { return runtime::to_text(call("layer")); }
 
     void set_layer(std::string_view name) { call("setLayer", name); }
     void set_colour(int index) { call("setColorIndex", index); }
@@ -34,6 +36,9 @@ Entity new_entity(const char* class_name, const py::tuple& arguments = py::tuple
 
 /// A new entity that is in no drawing yet.
 Entity _buduj(const Op& op);
+
+/// The same for a line in space.
+Entity new_line(Point3 from, Point3 to);
 
 /// Opens by qxdbOpenQxDbEntity, which may give the entity untyped.
 [[nodiscard]] std::optional<Entity> open_entity(const ObjectId& id, Mode mode);

@@ -32,10 +32,7 @@ decltype(Group::value) read_value(int code, const py::object& value) {
     return {};
 }
 
-}  // namespace
-
-Groups group_data(const EntityName& name) {
-    const Chain chain{api("qxdbEntGet")(name.native())};
+Groups groups_in(const Chain& chain) {
     Groups groups;
     for (py::object buffer = chain.first; !buffer.is_none(); buffer = buffer.attr("rbnext")) {
         runtime::ignore_errors([&] {
@@ -46,8 +43,18 @@ Groups group_data(const EntityName& name) {
     return groups;
 }
 
+py::object first_buffer(const EntityName& name) { return api("qxdbEntGet")(name.native()); }
+
+}  // namespace
+
+Groups group_data(const EntityName& name) { return groups_in(Chain{first_buffer(name)}); }
+
+Groups group_data_if_any(const EntityName& name) {
+    return groups_in(Chain{runtime::or_else([&] { return first_buffer(name); }, py::none())});
+}
+
 std::optional<UnreadableValue> first_unreadable(const EntityName& name, int code) {
-    const Chain chain{api("qxdbEntGet")(name.native())};
+    const Chain chain{first_buffer(name)};
     for (py::object buffer = chain.first; !buffer.is_none(); buffer = buffer.attr("rbnext")) {
         if (runtime::or_nothing([&] { return buffer.attr("restype").cast<int>(); }) != code) continue;
         if (!runtime::attempt([&] { read_value(code, buffer.attr("resval")); })) continue;

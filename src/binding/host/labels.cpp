@@ -12,7 +12,6 @@ Entity new_label(Point3 at, std::string_view text, double height) {
 }
 
 void set_label_text(Entity& label, std::string_view text) { label.call("setTextString", text); }
-void set_label_rotation(Entity& label, double angle) { label.call("setRotation", require_finite(angle)); }
 void set_label_position(Entity& label, Point3 at) { label.call("setPosition", point3d(at)); }
 
 void centre_label(Entity& label, Point3 at) {

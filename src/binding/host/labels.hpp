@@ -11,7 +11,6 @@ namespace qorv::host {
 Entity new_label(Point3 at, std::string_view text, double height);
 
 void set_label_text(Entity& label, std::string_view text);
-void set_label_rotation(Entity& label, double angle);
 void set_label_position(Entity& label, Point3 at);
 
 /// Puts the middle of the whole text on the point.

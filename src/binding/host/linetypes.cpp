@@ -31,8 +31,4 @@ std::optional<ObjectId> LinetypeTable::add(std::string_view name, std::span<cons
 
 void set_linetype(Entity& entity, const ObjectId& linetype) { entity.call("setLinetype", linetype.native()); }
 
-Entity new_line(Point3 from, Point3 to) {
-    return new_entity("QxDbLine", py::make_tuple(point3d(from), point3d(to)));
-}
-
 }  // namespace qorv::host

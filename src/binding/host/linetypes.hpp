@@ -1,4 +1,4 @@
-// Linetypes, and the lines that are drawn with them.
+// The linetypes of a drawing.
 #pragma once
 
 #include <optional>
@@ -23,8 +23,5 @@ public:
 };
 
 void set_linetype(Entity& entity, const ObjectId& linetype);
-
-/// A new line in space that is in no drawing yet.
-Entity new_line(Point3 from, Point3 to);
 
 }  // namespace qorv::host

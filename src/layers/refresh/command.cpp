@@ -14,14 +14,20 @@ void odswiez() {
     if (tally.nb() == 0 && tally.legacy == 0)
         return print("\n[Odswiez] Nie znaleziono zestawien QORV w tej przestrzeni.");
 
-    print(fmt::format("\n[Odswiez] Sprawdzono {} zestawien: {} PRZELICZONYCH (biale), {} nieaktualnych (czerwone), {} aktualnych.",
-                      tally.nb(), tally.healed, tally.czerwone(), tally.fresh));
+    print(
+        fmt::format("\n[Odswiez] Sprawdzono {} zestawien: {} PRZELICZONYCH (biale), {} nieaktualnych "
+                    "(czerwone), {} aktualnych.",
+                    tally.nb(), tally.healed, tally.czerwone(), tally.fresh));
     if (tally.czerwone() > 0) {
-        print("\n[Odswiez] Czerwone = raporty (granica/schody/zliczanie) — przelicz je ponownie odpalajac narzedzie.");
+        print(
+            "\n[Odswiez] Czerwone = raporty (granica/schody/zliczanie) — przelicz je ponownie odpalajac "
+            "narzedzie.");
     }
     if (tally.legacy > 0) {
-        print(fmt::format("\n[Odswiez] {} tabel starego typu (bez zapisanych zrodel) — przelicz je ponownie, by objac je odswiezaniem.",
-                          tally.legacy));
+        print(
+            fmt::format("\n[Odswiez] {} tabel starego typu (bez zapisanych zrodel) — przelicz je ponownie, "
+                        "by objac je odswiezaniem.",
+                        tally.legacy));
     }
 }
 

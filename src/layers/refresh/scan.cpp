@@ -26,8 +26,8 @@ struct Findings {
 /// Model space also serves a drawing whose current space cannot be told, as happens after reopening.
 std::optional<host::BlockRecord> _open_active_space() {
     const auto database = host::Database::working();
-    const bool on_sheet =
-        runtime::or_else([&] { return !database.current_space_id().is_null() && database._w_arkuszu(); }, false);
+    const bool on_sheet = runtime::or_else(
+        [&] { return !database.current_space_id().is_null() && database._w_arkuszu(); }, false);
     auto sheet = on_sheet ? database.paper_space(host::Mode::Read) : std::nullopt;
     return sheet ? std::move(sheet) : database.model_space(host::Mode::Read);
 }
@@ -43,14 +43,16 @@ void examine(const host::Entity& entity, Findings& findings) {
     }
     const bool stale = state == suite::Freshness::Stale;
     ++(stale ? findings.tally.stale : findings.tally.fresh);
-    runtime::ignore_errors([&] { (stale ? findings.stale_oids : findings.fresh_oids).push_back(entity.id()); });
+    runtime::ignore_errors(
+        [&] { (stale ? findings.stale_oids : findings.fresh_oids).push_back(entity.id()); });
 }
 
 void read_space(Findings& findings) {
     const auto space = _open_active_space();
     auto walk = space ? space->walk() : std::nullopt;
     if (!walk) {
-        findings.obstacle = space ? "Brak iteratora przestrzeni." : "Nie udalo sie otworzyc biezacej przestrzeni.";
+        findings.obstacle =
+            space ? "Brak iteratora przestrzeni." : "Nie udalo sie otworzyc biezacej przestrzeni.";
         return;
     }
     for (; !walk->done(); walk->step()) {

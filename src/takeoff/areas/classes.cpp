@@ -9,8 +9,9 @@
 namespace qorv::areas {
 namespace {
 
-constexpr std::array ISO_KOMUNIKACJA{"korytarz", "hol",     "holl",   "klatka",  "schod", "przedsion", "wiatrolap",
-                                     "wiatroap", "komunik", "podest", "przejsc", "ganek", "hall"};
+constexpr std::array ISO_KOMUNIKACJA{"korytarz",  "hol",       "holl",     "klatka",  "schod",
+                                     "przedsion", "wiatrolap", "wiatroap", "komunik", "podest",
+                                     "przejsc",   "ganek",     "hall"};
 
 constexpr std::array ISO_USLUGOWA{"kotlow",  "maszynow",   "rozdziel", "wentylat", "hydrofor", "technicz",
                                   "magazyn", "gospodarcz", "sanitar",  "szatni",   "garderob", "spizarn",

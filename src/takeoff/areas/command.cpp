@@ -29,14 +29,13 @@ int _wstaw_opisy(std::span<const Record> rekordy, const Options& options) {
     std::int64_t idx = 0;
     for (const Record& record : rekordy) {
         ++idx;
-        labels.push_back({.centre = at_height(record.centre),
-                          .text = _etykieta_opisu(idx, record.size.in_metres(unit_m).pole, options.tresc),
-                          .height = options.text_height(),
-                          .source = record.handle,
-                          .parameters = {{"co", "opis"},
-                                         {"idx", idx},
-                                         {"unit", unit_m},
-                                         {"tresc", word_of(options.tresc)}}});
+        labels.push_back(
+            {.centre = at_height(record.centre),
+             .text = _etykieta_opisu(idx, record.size.in_metres(unit_m).pole, options.tresc),
+             .height = options.text_height(),
+             .source = record.handle,
+             .parameters = {
+                 {"co", "opis"}, {"idx", idx}, {"unit", unit_m}, {"tresc", word_of(options.tresc)}}});
     }
     auto space = host::_otworz_model_space();
     return space ? takeoff::write_labels(std::move(*space), labels, link_kind) : 0;

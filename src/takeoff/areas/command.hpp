@@ -8,6 +8,7 @@ namespace qorv::areas {
 void pola();
 
 /// Rewrites a label or a summary table in place; false leaves it as it was.
-bool _recompute(const host::ObjectId& result, const suite::Handles& handles, const suite::LinkParameters& params);
+bool _recompute(const host::ObjectId& result, const suite::Handles& handles,
+                const suite::LinkParameters& params);
 
 }  // namespace qorv::areas

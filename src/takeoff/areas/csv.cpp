@@ -26,7 +26,8 @@ std::string free_default_path() {
     std::string path = runtime::join_path(runtime::is_folder(desktop) ? desktop : home, default_file);
 
     const auto [stem, extension] = runtime::split_extension(path);
-    for (int copy = 2; runtime::path_exists(path); ++copy) path = fmt::format("{}_{}{}", stem, copy, extension);
+    for (int copy = 2; runtime::path_exists(path); ++copy)
+        path = fmt::format("{}_{}{}", stem, copy, extension);
     return path;
 }
 

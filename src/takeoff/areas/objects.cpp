@@ -45,7 +45,8 @@ std::optional<Record> read_through_com(const host::ComEntity& entity) {
 }
 
 /// Whatever reports an area above zero is measured, be it closed or not.
-std::optional<Record> measure_object(host::Entity entity, const host::EntityName& name, takeoff::LazyCom& com) {
+std::optional<Record> measure_object(host::Entity entity, const host::EntityName& name,
+                                     takeoff::LazyCom& com) {
     const bool typed = entity.is_typed();
     auto record = typed ? read_typed(entity) : std::nullopt;
     entity.close();

@@ -43,6 +43,7 @@ bool was_deleted(std::string_view handle) {
 
 bool _recompute_tabela(const host::ObjectId& table, const suite::Handles& handles,
                        const suite::LinkParameters& params) {
+    runtime::import("qorv_tabela_core");  // its absence is an error, not a table that cannot be recomputed
     const double unit = params.number("unit", 1.0);
     const double h = params.number("h", 2.5);
 
@@ -76,7 +77,8 @@ bool rewrite_label(const host::ObjectId& id, std::string_view text, Point centre
     return true;
 }
 
-bool recompute_label(const host::ObjectId& label, std::string_view handle, const suite::LinkParameters& params) {
+bool recompute_label(const host::ObjectId& label, std::string_view handle,
+                     const suite::LinkParameters& params) {
     const auto record = runtime::or_nothing([&] { return measure_again(handle); });
     if (!record) return false;
 
@@ -88,7 +90,8 @@ bool recompute_label(const host::ObjectId& label, std::string_view handle, const
 
 }  // namespace
 
-bool _recompute(const host::ObjectId& result, const suite::Handles& handles, const suite::LinkParameters& params) {
+bool _recompute(const host::ObjectId& result, const suite::Handles& handles,
+                const suite::LinkParameters& params) {
     const std::string co = params.text("co", "");
     if (co == "tabela") return _recompute_tabela(result, handles, params);
     return co == "opis" && !handles.empty() && recompute_label(result, handles.front(), params);

@@ -35,7 +35,8 @@ std::optional<Request> _panel(double last_height) {
     const auto tryb = either(cell(0, "pomiar.okno_tryb"), "pomiar.tryb_boki", "pomiar.tryb_odleglosc");
     const dialog::Grid height_cell = cell(1, "pomiar.okno_wysokosc");
     const auto h = fields.entry(replace_all(_fmt(last_height), ".", ","), {.width = 10}).grid(height_cell);
-    const auto orient = either(cell(2, "pomiar.okno_orientacja"), "pomiar.orient_wzdluz", "pomiar.orient_poziomo");
+    const auto orient =
+        either(cell(2, "pomiar.okno_orientacja"), "pomiar.orient_wzdluz", "pomiar.orient_poziomo");
     window.label(T("pomiar.okno_hint"), {.foreground = "#555", .justify = "left", .padx = 14, .pady = 2})
         .pack({.fill = "x"});
 

@@ -24,7 +24,8 @@ constexpr std::array preferred_linetypes{"DASHED", "HIDDEN", "DOT", "Dashed", ow
 /// Without its layer an entity is still drawn, on the current one.
 void ensure_unplotted_layer(const char* nazwa) {
     const auto database = host::Database::working();
-    const auto failure = runtime::attempt([&] { host::_zapewnij_warstwe(database, nazwa, {.plottable = false}); });
+    const auto failure =
+        runtime::attempt([&] { host::_zapewnij_warstwe(database, nazwa, {.plottable = false}); });
     if (failure) print(T("pomiar.msg_nie_utworzono_warstwy", nazwa, failure->message()));
 }
 
@@ -53,7 +54,7 @@ bool rewrite_label(const host::ObjectId& id, const Measurement& measurement, boo
     host::set_label_text(*label, measurement.text);
     if (runtime::attempt([&] { host::realign_label(*label, measurement.at); }))
         runtime::ignore_errors([&] { host::set_label_position(*label, measurement.at); });
-    runtime::ignore_errors([&] { host::set_label_rotation(*label, label_rotation(measurement, horizontal)); });
+    runtime::ignore_errors([&] { label->set_rotation(label_rotation(measurement, horizontal)); });
     return true;
 }
 
@@ -95,7 +96,8 @@ void _rysuj_linie_pomiaru(Point3 a, Point3 b) {
     static_cast<void>(space->append(line));  // the result is the label, which does without its line
 }
 
-bool _recompute(const host::ObjectId& label, const suite::Handles& handles, const suite::LinkParameters& params) {
+bool _recompute(const host::ObjectId& label, const suite::Handles& handles,
+                const suite::LinkParameters& params) {
     if (handles.empty()) return false;
     const auto measurement = runtime::or_nothing([&] { return measure_again(handles.front()); });
     if (!measurement) return false;

@@ -15,6 +15,7 @@ int _wstaw_etykiety(std::span<const Measurement> etykiety, LabelStyle style);
 void _rysuj_linie_pomiaru(Point3 a, Point3 b);
 
 /// Measures a label's source again and rewrites the label in place; false leaves it as it was.
-bool _recompute(const host::ObjectId& label, const suite::Handles& handles, const suite::LinkParameters& params);
+bool _recompute(const host::ObjectId& label, const suite::Handles& handles,
+                const suite::LinkParameters& params);
 
 }  // namespace qorv::measure

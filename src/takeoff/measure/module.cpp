@@ -30,7 +30,9 @@ QORV_MODULE(qorv_pomiar_impl, module) {
     store_style(module, {});
 
     suite::zarejestruj_recompute(module, measure::link_kind, measure::_recompute);
-    const auto flow = [module] { measure::pomiar(stored_style(module), std::bind_front(store_style, module)); };
+    const auto flow = [module] {
+        measure::pomiar(stored_style(module), std::bind_front(store_style, module));
+    };
     host::add_command(module, {.function = "pomiar",
                                .local_name = "QORV_POMIAR",
                                .global_name = "QORV_MEASURE",

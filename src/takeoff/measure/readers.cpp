@@ -71,7 +71,8 @@ Points _com_pary_xy(const host::ComEntity& entity) {
     Points points;
     const auto values = entity.numbers("Coordinates");
     if (values && values->size() >= 4 && values->size() % 2 == 0) {
-        for (std::size_t i = 0; i < values->size(); i += 2) points.push_back({(*values)[i], (*values)[i + 1]});
+        for (std::size_t i = 0; i < values->size(); i += 2)
+            points.push_back({(*values)[i], (*values)[i + 1]});
         return points;
     }
     const auto start = entity.point("StartPoint");
@@ -126,7 +127,8 @@ std::optional<Measurement> _op_okrag(const host::Entity& circle) {
     if (length <= 0.0) return std::nullopt;
 
     const double diameter = runtime::or_else([&] { return host::diameter_of(circle); }, 2.0 * radius);
-    return Measurement{length, suite::T("pomiar.etyk_okrag", length_text(length), length_text(diameter)), centre};
+    return Measurement{length, suite::T("pomiar.etyk_okrag", length_text(length), length_text(diameter)),
+                       centre};
 }
 
 std::optional<Measurement> _op_splajn(const host::Entity& spline) {
@@ -142,7 +144,8 @@ std::optional<Measurement> _op_splajn(const host::Entity& spline) {
     const double step = (*last - *first) * tangent_step;
     const auto before = host::point_at(spline, middle - step);
     const auto after = host::point_at(spline, middle + step);
-    return Measurement{*length, length_text(*length), *at, before && after ? _kat_odcinka(*before, *after) : 0.0};
+    return Measurement{*length, length_text(*length), *at,
+                       before && after ? _kat_odcinka(*before, *after) : 0.0};
 }
 
 std::optional<Measurement> _op_com(const host::ComEntity& entity) {

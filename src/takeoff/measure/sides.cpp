@@ -26,10 +26,8 @@ struct Handler {
 };
 
 constexpr Handler HANDLERY[] = {
-    {"QxDbLine", _op_linia, "pomiar.typ_linia"},
-    {"QxDbPolyline", _op_polilinia, "pomiar.typ_polilinia"},
-    {"QxDbArc", _op_luk, "pomiar.typ_luk"},
-    {"QxDbCircle", _op_okrag, "pomiar.typ_okrag"},
+    {"QxDbLine", _op_linia, "pomiar.typ_linia"},     {"QxDbPolyline", _op_polilinia, "pomiar.typ_polilinia"},
+    {"QxDbArc", _op_luk, "pomiar.typ_luk"},          {"QxDbCircle", _op_okrag, "pomiar.typ_okrag"},
     {"QxDbSpline", _op_splajn, "pomiar.typ_splajn"},
 };
 

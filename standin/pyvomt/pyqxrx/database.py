@@ -10,7 +10,7 @@ from tolvaris.session import session
 from .constants import NOTHING, REFUSED, Vomt
 from .entities import open_entity
 from .objects import QxDbObject, QxDbObjectId
-from .tables import QxDbBlockTable, QxDbBlockTableRecord, QxDbLayerTable, QxDbTextStyleTable
+from .tables import QxDbBlockTable, QxDbBlockTableRecord, QxDbLayerTable, QxDbLinetypeTable, QxDbTextStyleTable
 
 
 class QxDbDatabase:
@@ -33,6 +33,10 @@ class QxDbDatabase:
     @host_call(NOTHING)
     def getLayerTable(self, mode):
         return QxDbLayerTable._open(self.drawing, self.drawing.document.layers, mode)
+
+    @host_call(NOTHING)
+    def getLinetypeTable(self, mode):
+        return QxDbLinetypeTable._open(self.drawing, self.drawing.document.linetypes, mode)
 
     @host_call(NOTHING)
     def getTextStyleTable(self, mode):

@@ -79,6 +79,11 @@ class QxDbEntity(QxDbObject):
         return Vomt.eOk
 
     @writes()
+    def setLinetype(self, linetype):
+        self.data.dxf.linetype = linetype.resolve().dxf.name
+        return Vomt.eOk
+
+    @writes()
     def setDatabaseDefaults(self):
         self.data.dxf.layer = session.drawing.current_layer
 

@@ -117,6 +117,27 @@ class QxDbTextStyleTableRecord(QxDbSymbolTableRecord):
         self.data.dxf.font = font
 
 
+class QxDbLinetypeTableRecord(QxDbSymbolTableRecord):
+    dxftype = "LTYPE"
+    period, dashes = 0.0, ()
+
+    def _join(self, table):
+        self.data.setup_pattern([self.period, *self.dashes])
+        table.add_entry(self.data)
+
+    @writes()
+    def setNumDashes(self, count):
+        self.dashes = [0.0] * count
+
+    @writes()
+    def setPatternLength(self, length):
+        self.period = length
+
+    @writes()
+    def setDashLengthAt(self, index, length):
+        self.dashes[index] = length
+
+
 class QxDbBlockTableRecord(QxDbSymbolTableRecord):
     dxftype = "BLOCK_RECORD"
     origin = (0, 0, 0)
@@ -162,6 +183,12 @@ class QxDbSymbolTable(QxDbObject):
     def newIterator(self):
         return Vomt.eOk, QxDbSymbolTableIterator(self.drawing, self.data)
 
+    @reads(NOTHING)
+    def getObjIdAt(self, name):
+        if not self.data.has_entry(name):
+            return Vomt.eKeyNotFound, None
+        return Vomt.eOk, QxDbObjectId(self.drawing, self.data.get(name).dxf.handle)
+
     @writes(REFUSED)
     def add(self, record):
         name = record.data.dxf.get("name", "")
@@ -176,6 +203,10 @@ class QxDbSymbolTable(QxDbObject):
 
 class QxDbBlockTable(QxDbSymbolTable):
     record_class = QxDbBlockTableRecord
+
+
+class QxDbLinetypeTable(QxDbSymbolTable):
+    record_class = QxDbLinetypeTableRecord
 
 
 class QxDbLayerTable(QxDbSymbolTable):
