@@ -16,7 +16,7 @@ def module(host):
 
 def labels(host):
     """(text, x, y, z, degrees) of each label."""
-    return [(text.dxf.text, *text.dxf.align_point, text.dxf.rotation) for text in host.model.query("TEXT")]
+    return [(text.dxf.text, *text.dxf.align_point, round(text.dxf.rotation, 6) % 360) for text in host.model.query("TEXT")]
 
 
 def expected(*rows):
