@@ -70,7 +70,11 @@ def test_areas_follow_their_sources_and_rows_keep_their_numbers(host, reopen, co
     assert texts(host) == [("1: 1,00 m²", BY_LAYER), ("2: 1,00 m²", RED), ("3: 4,00 m²", BY_LAYER)]
     assert host.model.query("TEXT").last.dxf.align_point == (1100, 100, 0)
     ((_, columns),) = host.tables()
-    assert [column[1:] for column in columns] == [["1", "3", "SUMA"], ["1,00", "4,00", "5,00"], ["4,00", "8,00", "12,00"]]
+    assert [column[1:] for column in columns] == [
+        ["1", "3", "SUMA"],
+        ["1,00", "4,00", "5,00"],
+        ["4,00", "8,00", "12,00"],
+    ]
     assert sys.modules["qorv_odswiez_impl"].skan_odswiez() == (4, 1, 3, 0, 0)
 
 

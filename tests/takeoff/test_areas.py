@@ -1,5 +1,4 @@
 import hashlib
-import math
 import tkinter
 from pathlib import Path
 
@@ -72,7 +71,7 @@ def test_without_com_untyped_objects_are_marked_and_typed_ones_measured(host):
     ellipse = host.model.add_ellipse((0, 0), (200, 0), 0.5)
     shown = host.run("QORV_POLA", ENTER, f"{loaded} {pick(ellipse)}", ENTER)
     assert shown.count("COM jest niedostępny") == 1 and len(markers(host)) == 2
-    assert T("pola.msg_podsumowanie_pola") % (1, f"{2 * math.pi:.2f}".replace(".", ","), 1, "nie") in shown
+    assert T("pola.msg_podsumowanie_pola") % (1, "6,28", 1, "nie") in shown
 
 
 def test_nothing_measured_and_only_real_markers_counted(host):

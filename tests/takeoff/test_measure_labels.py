@@ -16,7 +16,8 @@ def module(host):
 
 def labels(host):
     """(text, x, y, z, degrees) of each label."""
-    return [(text.dxf.text, *text.dxf.align_point, round(text.dxf.rotation, 6) % 360) for text in host.model.query("TEXT")]
+    texts = (text.dxf for text in host.model.query("TEXT"))
+    return [(text.text, *text.align_point, round(text.rotation, 6) % 360) for text in texts]
 
 
 def expected(*rows):

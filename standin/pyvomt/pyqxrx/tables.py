@@ -123,7 +123,7 @@ class QxDbLinetypeTableRecord(QxDbSymbolTableRecord):
 
     def _join(self, table):
         self.data.setup_pattern([self.period, *self.dashes])
-        table.add_entry(self.data)
+        super()._join(table)
 
     @writes()
     def setNumDashes(self, count):
