@@ -2,9 +2,9 @@ import math
 from fractions import Fraction
 
 import pytest
+
 import qorv_reaktywne_core
 from pyvomt.pyqxrx import result_buffers
-
 from support.host import ENTER, ESC, pick
 
 SQUARE = [(0, 0), (30, 0), (30, 30), (0, 30)]
@@ -131,13 +131,19 @@ def test_cancelling_the_window(host, windows):
     assert host.run("QORV_GRANICA") == "\nAnulowano."
 
 
-def test_both_tables_are_linked_to_the_boundary(host, windows):
+def test_both_tables_turn_red_when_the_boundary_has_changed(host, windows):
     answer = plot(host)
     windows.submit("Dalej", press=["Etykietuj"])
     shown = host.run("QORV_GRANICA", answer, "40,30", "40,0")
     assert "Jedn.: m   Format: grady   Skala 1:500\n(tabela: tak, wykaz wspolrzednych: tak, etykiety bokow: 0)" in shown
     links = [qorv_reaktywne_core.link_of(table)[:3] for table in host.model.query("INSERT")]
     assert links == [("GRANICA", [answer[1:]], None)] * 2
+
+    for corner, colour in ((30, 30), 256), ((31, 30), 1):
+        host.model[0][2] = corner
+        host.reopen(untyped=True)
+        host.run("QORV_ODSWIEZ")
+        assert [table.dxf.color for table in host.model.query("INSERT")] == [colour, colour]
 
 
 def test_the_description_does_without_links_numbers_and_rotation(host, windows):

@@ -2,7 +2,6 @@
 
 #include "binding/host/api.hpp"
 #include "binding/runtime/guard.hpp"
-#include "common/arithmetic.hpp"
 #include "common/errors.hpp"
 #include "common/text.hpp"
 
@@ -77,7 +76,7 @@ Ucs _ucs(const Database& database) {
 Entity new_reference(const ObjectId& definition, const Ucs& ucs, Point at) {
     Entity reference = new_reference(definition, ucs.to_world(at));
     runtime::ignore_errors([&] { reference.call("setNormal", vector3d(ucs.normal())); });
-    runtime::ignore_errors([&] { reference.call("setRotation", require_finite(ucs.rotation())); });
+    runtime::ignore_errors([&] { reference.set_rotation(ucs.rotation()); });
     return reference;
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "binding/host/console.hpp"
 #include "binding/host/database.hpp"
 #include "binding/suite/boot.hpp"
@@ -42,9 +44,10 @@ bool _rysuj_tabele(const Table& table, Point corner, double h, const Picked& sou
 
 /// A label that the host will not turn is drawn level.
 host::Entity label_entity(Text label) {
-    if (auto turned = runtime::or_nothing([&] { return host::_buduj(label); })) return std::move(*turned);
-    label.rotation = 0.0;
-    return host::_buduj(label);
+    const double rotation = std::exchange(label.rotation, 0.0);
+    host::Entity entity = host::_buduj(label);
+    runtime::ignore_errors([&] { entity.set_rotation(rotation); });
+    return entity;
 }
 
 int _etykiety_bokow(const Survey& survey, const Options& options) {
