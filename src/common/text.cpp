@@ -30,6 +30,18 @@ CodePoint front_of(std::string_view text) {
     return value < smallest[bytes] || value > 0x10FFFF || is_surrogate ? invalid : CodePoint{value, bytes};
 }
 
+/// The length of the valid UTF-8 that the bytes begin with.
+std::size_t valid_run(std::string_view bytes) {
+    const auto beyond_ascii = [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; };
+    auto at = bytes.begin();
+    while ((at = std::find_if(at, bytes.end(), beyond_ascii)) != bytes.end()) {
+        const std::size_t sequence = front_of({at, bytes.end()}).bytes;
+        if (sequence == 1) break;
+        at += static_cast<std::ptrdiff_t>(sequence);
+    }
+    return static_cast<std::size_t>(at - bytes.begin());
+}
+
 bool is_space(char32_t c) {
     if (c < 0x80) return (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x20);
     return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
@@ -105,6 +117,17 @@ std::string encode_utf8(std::u32string_view text) {
         while (following-- > 0) encoded += static_cast<char>(0x80 | (c >> 6 * following & 0x3F));
     }
     return encoded;
+}
+
+bool is_utf8(std::string_view bytes) { return valid_run(bytes) == bytes.size(); }
+
+std::string repair_utf8(std::string_view bytes) {
+    std::string repaired;
+    for (std::size_t valid; (valid = valid_run(bytes)) < bytes.size(); bytes.remove_prefix(valid + 1)) {
+        repaired.append(bytes.substr(0, valid)).append("\uFFFD");
+    }
+    repaired.append(bytes);
+    return repaired;
 }
 
 std::size_t text_length(std::string_view text) { return decode_utf8(text).size(); }

@@ -12,6 +12,11 @@ namespace qorv {
 std::u32string decode_utf8(std::string_view text);
 std::string encode_utf8(std::u32string_view text);
 
+bool is_utf8(std::string_view bytes);
+
+/// The bytes with U+FFFD for each that belongs to no valid sequence.
+std::string repair_utf8(std::string_view bytes);
+
 std::size_t text_length(std::string_view text);
 
 /// The first `count` code points.

@@ -117,6 +117,8 @@ void write_text(std::string_view path, std::string_view content, const char* enc
     write_and_close(File(path, "w", encoding), content);
 }
 
+std::string system_temporary_folder() { return to_text(import("tempfile").attr("gettempdir")()); }
+
 std::string make_temporary_file(std::string_view folder, std::string_view suffix) {
     const py::object made = import("tempfile").attr("mkstemp")("dir"_a = folder, "suffix"_a = suffix);
     os("close")(item(made, 0));

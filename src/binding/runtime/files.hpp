@@ -93,6 +93,8 @@ void write_bytes(std::string_view path, std::string_view content);
 std::string read_text(std::string_view path, const char* encoding = "utf-8");
 void write_text(std::string_view path, std::string_view content, const char* encoding = "utf-8");
 
+std::string system_temporary_folder();
+
 /// Creates an empty file under a name that was free, and gives its path.
 std::string make_temporary_file(std::string_view folder, std::string_view suffix);
 

@@ -1,8 +1,24 @@
 #include "binding/runtime/guard.hpp"
 
 #include "common/errors.hpp"
+#include "common/xml_reader.hpp"
 
 namespace qorv::runtime {
+namespace {
+
+void set_parse_error(const xml::ParseError& error) noexcept {
+    try {
+        const py::object type = import("xml.etree.ElementTree").attr("ParseError");
+        const py::object exception = type(error.what());
+        exception.attr("code") = error.code;
+        exception.attr("position") = py::make_tuple(error.line, error.column);
+        PyErr_SetObject(type.ptr(), exception.ptr());
+    } catch (...) {
+        set_python_error();
+    }
+}
+
+}  // namespace
 
 Failure Failure::current() {
     set_python_error();
@@ -31,6 +47,8 @@ void set_python_error() noexcept {
     } catch (const Error& error) {
         PyObject* const type = PyDict_GetItemString(PyEval_GetBuiltins(), error.type_name());
         PyErr_SetString(type != nullptr ? type : PyExc_RuntimeError, error.what());
+    } catch (const xml::ParseError& error) {
+        set_parse_error(error);
     } catch (...) {
         py::detail::translate_exception(std::current_exception());
     }

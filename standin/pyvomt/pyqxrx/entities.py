@@ -92,6 +92,12 @@ class QxDbTable(QxDbEntity):
     pass
 
 
+class QxDbPoint(QxDbEntity, dxftype="POINT"):
+    @host_call()
+    def __init__(self, position):
+        self._create(location=position.vec)
+
+
 class QxDbSolid(QxDbEntity, dxftype="SOLID"):
     @host_call()
     def __init__(self, *corners):
