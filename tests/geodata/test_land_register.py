@@ -149,13 +149,14 @@ def test_entities_neither_explode_nor_open_files():
         assert parse_gml(path)["obiekty"][0]["id"] == "&e10;"  # refused, then repaired like any bare ampersand
 
 
-@pytest.mark.parametrize("tags", [["a"], ["dzialki"], ["g:featureMember"], ["g:Polygon", "g:exterior"]])
-def test_deep_nesting(tags):
-    opening, closing = "".join(f"<{tag}>" for tag in tags), "".join(f"</{tag}>" for tag in reversed(tags))
-    core = "" if tags == ["dzialki"] else f"<g:posList>{TRIANGLE}</g:posList>"
-    nest = opening * 100_000 + core + closing * 100_000
-    record = parse_gml(saved(collection(f"<dzialki>{polygon()}</dzialki>", nest)))
-    assert len(record["obiekty"]) == 1
+@pytest.mark.parametrize(
+    "opening, closing, found",
+    [("<a>", "</a>", 1), ("<dzialki>", "</dzialki>", 100_001), ("<Polygon><a>", "</a></Polygon>", 1)],
+)
+def test_deep_nesting(opening, closing, found):
+    nest = opening * 100_000 + polygon() + closing * 100_000
+    entries = parse_gml(saved(collection(f"<dzialki>{nest}</dzialki>")))["obiekty"]
+    assert len(entries) == found and entries[0]["rings"] == [(DRAWN_TRIANGLE, False)]
 
 
 def test_self_test(program):

@@ -13,7 +13,9 @@ Epsg epsg_in(xml::Element element, Epsg default_epsg) {
 }
 
 GeometryReader::GeometryReader(xml::Element feature, Epsg epsg)
-    : feature_(feature), swap_(epsg && std::ranges::count(EPSG_SWAP, *epsg) > 0) {}
+    : feature_(feature),
+      swap_(epsg && std::ranges::count(EPSG_SWAP, *epsg) > 0),
+      declares_dimension_(!feature.first_attribute("srsDimension").empty()) {}
 
 Point GeometryReader::in_drawing_axes(double first, double second) const {
     return swap_ ? Point{second, first} : Point{first, second};
@@ -21,6 +23,7 @@ Point GeometryReader::in_drawing_axes(double first, double second) const {
 
 /// The nearest srsDimension within the feature decides.
 bool GeometryReader::has_heights(xml::Element pos_list) const {
+    if (!declares_dimension_) return false;
     for (xml::Element element = pos_list;; element = *element.parent()) {
         const std::string_view dimension = element.attribute("srsDimension");
         if (!dimension.empty() || element == feature_) return parse_integer(dimension) == 3;

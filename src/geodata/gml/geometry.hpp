@@ -43,6 +43,7 @@ private:
 
     xml::Element feature_;
     bool swap_;
+    bool declares_dimension_;  ///< anywhere in the feature; most do not, which spares the search for it
 };
 
 }  // namespace qorv::gml
