@@ -2,6 +2,11 @@
 
 namespace qorv::dialog {
 
+std::string fixed_width_family(const Widget& widget) {
+    return runtime::to_text(
+        widget.native().attr("tk").attr("call")("font", "actual", "TkFixedFont", "-family"));
+}
+
 ListBox::ListBox(const Frame& frame, std::span<const std::string> rows, const Look& look)
     : Widget(runtime::import("tkinter").attr("Listbox")(frame.native(), "activestyle"_a = "dotbox")) {
     restyle(look);

@@ -10,9 +10,13 @@
 
 namespace qorv::dialog {
 
+/// The family of the toolkit's fixed-width font, for rows that are laid out in columns.
+std::string fixed_width_family(const Widget& widget);
+
 class ListBox : public Widget {
 public:
-    /// Fills the frame with the list and its scroll bar. The height of the look counts rows.
+    /// Fills the frame with the list and its scroll bar. The look's height counts rows; a width of 0 fits the
+    /// longest.
     ListBox(const Frame& frame, std::span<const std::string> rows, const Look& look);
 
     void select(std::size_t row) const;

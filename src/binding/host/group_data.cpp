@@ -1,19 +1,11 @@
 #include "binding/host/group_data.hpp"
 
 #include "binding/host/api.hpp"
+#include "binding/host/result_chain.hpp"
 #include "binding/runtime/guard.hpp"
 
 namespace qorv::host {
 namespace {
-
-/// Owns a chain of result buffers.
-struct Chain {
-    py::object first;
-
-    ~Chain() {
-        if (!first.is_none()) runtime::clean_up([&] { api("qxutRelRb")(first); });
-    }
-};
 
 Point3 point_of(const py::object& value) {
     // Some builds of the host's binding give the point as the value itself.

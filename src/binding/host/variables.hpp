@@ -6,7 +6,7 @@
 
 namespace qorv::host {
 
-// Each gives nothing when the variable cannot be read, for whatever reason.
+// Each gives nothing when the variable cannot be read, for whatever reason, or is an empty text.
 std::optional<double> real_variable(const char* name);
 std::optional<int> integer_variable(const char* name);
 std::optional<std::string> text_variable(const char* name);

@@ -20,6 +20,9 @@ public:
     std::string type_name() const { return runtime::type_name(exception_); }
     std::string message() const { return to_text(exception_); }
 
+    /// "<type>: <message>".
+    std::string summary() const { return type_name() + ": " + message(); }
+
     /// isinstance() with a built-in exception: is("OSError").
     bool is(const char* builtin_type) const;
 

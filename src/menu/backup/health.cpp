@@ -1,0 +1,35 @@
+#include "menu/backup/health.hpp"
+
+#include <algorithm>
+
+#include "binding/runtime/digest.hpp"
+#include "binding/runtime/files.hpp"
+#include "binding/runtime/guard.hpp"
+#include "binding/runtime/zip.hpp"
+#include "common/text.hpp"
+
+namespace qorv::menu {
+namespace {
+
+bool is_menu_definition(const std::string& member) { return to_lower(member).ends_with(".cui"); }
+
+/// The cheap tests come first: the last one unpacks the whole archive.
+bool passes_health_tests(std::string_view path) {
+    if (!runtime::is_file(path)) return false;
+    const std::int64_t size = runtime::file_size(path);
+    if (size < MIN_SIZE || size > MAX_SIZE || !runtime::is_zip_file(path)) return false;
+    const runtime::ZipReader archive(path);
+    return archive.is_intact() && std::ranges::any_of(archive.names(), is_menu_definition);
+}
+
+}  // namespace
+
+bool zdrowy(std::string_view cuix_path) {
+    return runtime::or_else([&] { return passes_health_tests(cuix_path); }, false);
+}
+
+std::optional<std::string> _sha(std::string_view path) {
+    return runtime::or_nothing([&] { return runtime::sha256_of_file(path); });
+}
+
+}  // namespace qorv::menu

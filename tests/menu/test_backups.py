@@ -1,0 +1,151 @@
+import hashlib
+import os
+import shutil
+from pathlib import Path
+
+import pytest
+
+import qorv_cui_core as backups
+from support.menus import EPOCH, damage, profile_file, version_of, write_menu
+
+
+@pytest.fixture
+def active():
+    return write_menu(profile_file())
+
+
+def start(active, number, version=None):
+    """The host's start of that number, after the menu was saved in that version."""
+    if version is not None:
+        write_menu(active, version)
+    return backups.odswiez(active_cuix=str(active), stamp=f"20270101-{number:06}")
+
+
+def ring(active):
+    return [version_of(record["sciezka"]) for record in backups.wersje(active) if record["typ"] == "auto"]
+
+
+def files(folder):
+    return {path: path.read_bytes() for path in folder.rglob("*") if path.is_file()}
+
+
+def test_the_health_test(tmp_path):
+    file = tmp_path / "żółw.cuix"
+    sizes = {51_199: False, 51_200: True, 20_971_520: True, 20_971_521: False}
+    assert {size: backups.zdrowy(write_menu(file, size=size)) for size in sizes} == sizes
+    assert backups.zdrowy(write_menu(file, member="root.cuix")) is False
+
+    healthy = write_menu(file).read_bytes()
+    for content in healthy[:999] + b"!" + healthy[1000:], healthy[:-30], b"text" * 20_000:
+        file.write_bytes(content)
+        assert not backups.zdrowy(cuix_path=str(file))
+    assert not any(map(backups.zdrowy, [None, "", 7, tmp_path, tmp_path / "missing"]))
+
+
+def test_the_baseline_is_the_first_healthy_file(active):
+    damage(active)
+    assert backups.zapewnij_baseline(active) is False and start(active, 0) is None
+    assert os.listdir(active.parent / "qorv-cui-backup") == []
+    assert [backups.zapewnij_baseline(write_menu(active, version)) for version in (1, 2)] == [True, False]
+    assert version_of(backups.sciezka_baseline(active)) == 1
+
+
+def test_the_ring_holds_the_last_five_changes(active):
+    backups.zapewnij_baseline(active)
+    stranger = write_menu(Path(backups.katalog_backup(active), "SNAP-1.cuix"))
+    assert start(active, 0) is None
+    assert start(active, 1, version=1) == str(stranger.with_name("snap-20270101-000001.cuix"))
+    assert start(active, 2) is None
+    assert start(active, 1, version=2) is None and ring(active) == [1]  # the name is taken
+    for number in range(2, 8):
+        start(active, number, version=number)
+    assert ring(active) == [7, 6, 5, 4, 3] and stranger.exists()
+
+
+@pytest.mark.parametrize("place, after", [(2, [7, 6, 6, 5, 4]), (0, [7, 6, 5, 4, 0])])
+def test_a_restored_file_is_copied_once_and_that_copy_stays(active, place, after):
+    backups.zapewnij_baseline(active)
+    for number in range(3, 8):
+        start(active, number, version=number)
+    assert backups.przywroc(active, src=backups.wersje(active)[place]["sciezka"]) == (True, "przywrocono")
+
+    first, *later = (start(active, number) for number in (8, 9, 10))
+    assert os.path.exists(first) and later == [None, None]
+    assert ring(active) == after
+
+
+def test_damaged_versions_are_listed_but_never_recommended(active):
+    assert backups.wersje(active) == [] and backups.najnowszy_zdrowy(active) is None
+    older, newer = start(active, 1, version=1), start(active, 2, version=2)
+    backups.zapewnij_baseline(write_menu(active, 3))
+    baseline = backups.sciezka_baseline(active)
+
+    damage(newer)
+    records = backups.wersje(active)
+    assert list(records[0]) == ["sciezka", "typ", "mtime", "rozmiar", "zdrowy"]
+    assert [tuple(record.values()) for record in records] == [
+        (baseline, "baseline (sprzed QORV)", EPOCH + 3 * 86_400, 52_224, True),
+        (newer, "auto", EPOCH + 2 * 86_400, 6, False),
+        (older, "auto", EPOCH + 86_400, 52_224, True),
+    ]
+    for expected in older, baseline:
+        assert backups.najnowszy_zdrowy(active) == expected
+        damage(expected)
+    assert backups.najnowszy_zdrowy(active) is None
+
+
+def test_a_restore_refuses_an_unfit_source_and_touches_nothing(active, tmp_path):
+    (tmp_path / "bad.cuix").write_bytes(b"NOTZIP")
+    broken = write_menu(active.with_name("vomt.cuix.qorv-broken"), 1)
+    before = files(active.parent)
+    for source in None, "", tmp_path:
+        assert backups.przywroc(active, source) == (False, "brak zrodla przywrocenia")
+    assert backups.przywroc(active, "bad.cuix") == (False, "wybrana wersja nie jest zdrowa (uszkodzony cuix)")
+    assert backups.przywroc(active, broken)[0] is False  # it would be overwritten before it is read
+    assert files(active.parent) == before
+    assert backups.przywroc(active, active)[0] is False and version_of(broken) == 0
+
+
+def test_a_restore_is_proved_by_digests_that_could_be_read(active, tmp_path, monkeypatch):
+    source = write_menu(tmp_path / "clean.cuix", 4)
+    active.unlink()
+    assert backups.przywroc(active, source) == (True, "przywrocono")
+    assert os.listdir(active.parent) == ["vomt.cuix"] and active.stat().st_mtime == source.stat().st_mtime
+    monkeypatch.delattr(hashlib, "sha256")
+    assert backups.przywroc(active, source) == (False, "kopiowanie nie zgadza sie SHA")
+
+
+def test_a_full_disk_loses_no_healthy_copy(active, monkeypatch):
+    for number in range(5):
+        snapshot = start(active, number, version=number)
+    write_menu(active, 9)
+    before, real_copy, room = files(active.parent), shutil.copyfile, []
+
+    def copy(source, target, **options):
+        if room:
+            room.pop()
+            return real_copy(source, target, **options)
+        Path(target).write_bytes(b"PK")
+        raise OSError("disk full")
+
+    monkeypatch.setattr(shutil, "copyfile", copy)
+    for write in backups.zapewnij_baseline, lambda path: start(path, 9):
+        with pytest.raises(OSError, match="disk full"):
+            write(active)
+    assert backups.przywroc(active, snapshot) == (False, "OSError: disk full")
+    assert files(active.parent) == before
+
+    room.append("for the copy of the replaced file")
+    assert backups.przywroc(active, snapshot) == (False, "OSError: disk full")
+    assert files(active.parent) == {**before, active.with_name("vomt.cuix.qorv-broken"): before[active]}
+
+
+def test_self_test(program, tmp_path, monkeypatch):
+    result = program("--main", "qorv_cui_core")
+    assert (result.returncode, result.stdout) == (0, "qorv_cui_core self-test: 16/16 OK\n")
+    assert os.listdir(tmp_path / "tmp") == []
+
+    monkeypatch.delattr(os, "remove")  # nothing is pruned
+    with pytest.raises(AssertionError, match="^9$"):
+        backups._selftest()
+    assert len(os.listdir(tmp_path / "tmp")) == 1
