@@ -1,5 +1,6 @@
 """A space of the drawing as a picture on white paper."""
 
+import contextlib
 import logging
 import re
 from pathlib import Path
@@ -9,6 +10,9 @@ from ezdxf.addons.drawing.config import Configuration
 from ezdxf.addons.drawing.matplotlib import MatplotlibBackend
 from ezdxf.addons.drawing.properties import LayoutProperties
 from matplotlib.figure import Figure
+from matplotlib.image import AxesImage
+from matplotlib.transforms import Affine2D
+from PIL import Image
 
 LONG_SIDE = 12.0  # inches
 DPI = 150
@@ -40,6 +44,18 @@ class _Frontend(Frontend):
             properties.color = "#" + "".join(f"{round(c * 0.55 / brightness):02x}" for c in channels)
 
 
+def _draw_image(axes, image):
+    """Beneath everything else; a file that cannot be read leaves only its place."""
+    origin, u, v = image.dxf.insert, image.dxf.u_pixel, image.dxf.v_pixel
+    columns, rows = image.dxf.image_size.vec2
+    to_world = Affine2D.from_values(u.x, u.y, v.x, v.y, origin.x, origin.y)
+    axes.update_datalim(to_world.transform([(0, 0), (columns, 0), (columns, rows), (0, rows)]))
+    with contextlib.suppress(OSError), Image.open(image.image_def.dxf.filename) as file:
+        layer = AxesImage(axes, transform=to_world + axes.transData, extent=(0, columns, 0, rows), zorder=-1)
+        layer.set_data(file.convert("RGBA"))
+        axes.add_image(layer)
+
+
 def save(space, path):
     figure = Figure(dpi=DPI)
     axes = figure.add_axes((0, 0, 1, 1))
@@ -47,7 +63,9 @@ def save(space, path):
     paper.set_colors("#ffffff")
     backend = MatplotlibBackend(axes, adjust_figure=False)
     frontend = _Frontend(RenderContext(space.doc), backend, Configuration.defaults())
-    frontend.draw_layout(space, layout_properties=paper, filter_func=lambda e: e.dxftype() != "VIEWPORT")
+    for image in space.query("IMAGE"):
+        _draw_image(axes, image)
+    frontend.draw_layout(space, layout_properties=paper, filter_func=lambda e: e.dxftype() not in ("VIEWPORT", "IMAGE"))
 
     width, height = (max(side, 1e-9) for side in axes.dataLim.size) if axes.has_data() else (1, 1)
     longer = max(width, height)

@@ -56,6 +56,12 @@ class Window:
         buttons = [widget for widget in self.widgets() if hasattr(widget, "invoke") and _caption(widget)]
         next(button for button in buttons if _caption(button).startswith(caption)).invoke()
 
+    def click(self, caption):
+        """Presses the mouse on the label that serves as a button, and gives that label."""
+        label = next(label for label in self.widgets(tkinter.Label) if _caption(label).startswith(caption))
+        label.event_generate("<Button-1>")
+        return label
+
     def close(self):
         self.root.destroy()
 

@@ -38,6 +38,7 @@ struct Look {
     const char* relief = nullptr;  ///< "raised", "sunken", ...
     std::optional<int> border_width;
     const char* cursor = nullptr;
+    const char* indicator = nullptr;  ///< the colour inside the box of a check button
 };
 
 struct Grid {

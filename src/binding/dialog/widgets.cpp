@@ -28,6 +28,7 @@ py::dict options_of(const Look& look) {
     set("relief", look.relief);
     set("borderwidth", look.border_width);
     set("cursor", look.cursor);
+    set("selectcolor", look.indicator);
     set("highlightbackground", look.outline);
     if (look.outline) options["highlightthickness"] = 1;
     if (look.font) options["font"] = font_of(*look.font);

@@ -24,9 +24,18 @@ Window::~Window() {
 
 void Window::fix_size() const { native().attr("resizable")(false, false); }
 
-void Window::run(Input input) const {
+void Window::set_scaling(double scaling) const {
+    runtime::ignore_errors([&] { native().attr("tk").attr("call")("tk", "scaling", scaling); });
+}
+
+void Window::run(Input input, Centring centring) const {
     native().attr("update_idletasks")();
-    runtime::ignore_errors([&] { runtime::import("qorv_cad_core").attr("centruj_okno")(native()); });
+    runtime::ignore_errors([&] {
+        if (centring == Centring::BySuite)
+            runtime::import("qorv_cad_core").attr("centruj_okno")(native());
+        else
+            native().attr("eval")("tk::PlaceWindow . center");
+    });
     if (input == Input::Grabbed) native().attr("grab_set")();
     native().attr("mainloop")();
 }

@@ -18,6 +18,9 @@ enum class Stacking { OnTop, Normal };
 /// Whether the application's other windows still take input.
 enum class Input { Shared, Grabbed };
 
+/// Who puts the window in the middle of the screen. Where that fails, it opens uncentred.
+enum class Centring { BySuite, ByToolkit };
+
 class Window : public Frame {
 public:
     /// Raises when the toolkit is missing or cannot open a window.
@@ -29,8 +32,11 @@ public:
     /// Forbids resizing.
     void fix_size() const;
 
-    /// Centres the window by the suite's helper, where that is at hand, and waits until it is closed.
-    void run(Input input = Input::Shared) const;
+    /// Pixels per point, for the widgets made afterwards. Never fails.
+    void set_scaling(double scaling) const;
+
+    /// Centres the window and waits until it is closed.
+    void run(Input input = Input::Shared, Centring centring = Centring::BySuite) const;
 
     void close() const;
 

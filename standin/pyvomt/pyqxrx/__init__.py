@@ -6,6 +6,7 @@ from .database import *
 from .editor import *
 from .entities import *
 from .geometry import *
+from .images import *
 from .jig import *
 from .objects import *
 from .result_buffers import *

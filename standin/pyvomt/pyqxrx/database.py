@@ -9,6 +9,7 @@ from tolvaris.session import session
 
 from .constants import NOTHING, REFUSED, Vomt
 from .entities import open_entity
+from .images import QxDbRasterImageDef
 from .objects import QxDbObject, QxDbObjectId
 from .tables import QxDbBlockTable, QxDbBlockTableRecord, QxDbLayerTable, QxDbLinetypeTable, QxDbTextStyleTable
 
@@ -79,6 +80,8 @@ def qxdbOpenObject(object_id, mode):
         return Vomt.eWasErased, None
     if is_graphic_entity(data):
         return open_entity(object_id.drawing, data, mode, may_be_untyped=False)
+    if data.dxftype() == "IMAGEDEF":
+        return QxDbRasterImageDef._open(object_id.drawing, data, mode)
     # A space opened by its id comes as a plain object.
     is_definition = data.dxftype() == "BLOCK_RECORD" and not data.is_any_layout
     return (QxDbBlockTableRecord if is_definition else QxDbObject)._open(object_id.drawing, data, mode)
