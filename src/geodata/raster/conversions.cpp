@@ -1,0 +1,79 @@
+#include "geodata/raster/conversions.hpp"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "common/errors.hpp"
+
+namespace qorv::raster {
+namespace {
+
+template <class Value, std::size_t count>
+std::array<Value, count> unpack(const py::object& sequence) {
+    if (py::len(sequence) != count)
+        throw ValueError(fmt::format("expected {} values, got {}", count, py::len(sequence)));
+    return sequence.cast<std::array<Value, count>>();
+}
+
+Source source_from(const py::dict& record) {
+    const auto [A, B, C, D, E, F] = unpack<double, 6>(record["aff"]);
+    Source source{{A, B, C, D, E, F}, record.contains("src") ? runtime::to_text(record["src"]) : "?"};
+    if (runtime::truth(field_of(record, "crs"))) source.crs = runtime::to_text(record["crs"]);
+    return source;
+}
+
+std::optional<PixelSize> dims_from(const py::dict& record) {
+    if (!runtime::truth(field_of(record, "dims"))) return std::nullopt;
+    const auto [width, height] = unpack<std::uint32_t, 2>(record["dims"]);
+    return PixelSize{width, height};
+}
+
+template <class Value>
+void take_if_given(const py::dict& record, const char* key, Value& value) {
+    if (record.contains(key)) value = record[key].cast<Value>();
+}
+
+}  // namespace
+
+py::tuple to_python(PixelSize size) { return py::make_tuple(size.width, size.height); }
+
+py::dict to_python(const Georeference& geo) {
+    py::dict record("aff"_a = runtime::as_tuple(geo.aff.coefficients()), "src"_a = geo.src, "crs"_a = geo.crs,
+                    "dims"_a = py::none(), "px_x"_a = geo.px_x, "px_y"_a = geo.px_y,
+                    "obrot_deg"_a = geo.obrot_deg);
+    if (const auto& footprint = geo.footprint) {
+        py::dict rogi;
+        for (std::size_t i = 0; i < ROG_KEY.size(); ++i) rogi[ROG_KEY[i].code] = footprint->rogi[i];
+        record["dims"] = to_python(footprint->dims);
+        record["rog_ll"] = footprint->rog_ll;
+        record["rogi"] = rogi;
+        record["szer_swiat"] = footprint->szer_swiat;
+        record["wys_swiat"] = footprint->wys_swiat;
+    }
+    return record;
+}
+
+py::object field_of(const py::dict& record, const char* key) { return record.attr("get")(key); }
+
+Georeference georeference_from(const py::dict& record) {
+    Georeference geo = _wzbogac(source_from(record), dims_from(record));
+    take_if_given(record, "px_x", geo.px_x);
+    take_if_given(record, "px_y", geo.px_y);
+    take_if_given(record, "obrot_deg", geo.obrot_deg);
+    if (auto& footprint = geo.footprint) {
+        py::dict rogi;
+        take_if_given(record, "rogi", rogi);
+        for (std::size_t i = 0; i < ROG_KEY.size(); ++i)
+            take_if_given(rogi, ROG_KEY[i].code, footprint->rogi[i]);
+        take_if_given(record, "rog_ll", footprint->rog_ll);
+        take_if_given(record, "szer_swiat", footprint->szer_swiat);
+        take_if_given(record, "wys_swiat", footprint->wys_swiat);
+    }
+    return geo;
+}
+
+}  // namespace qorv::raster

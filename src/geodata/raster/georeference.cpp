@@ -1,0 +1,38 @@
+#include "geodata/raster/georeference.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "common/arithmetic.hpp"
+
+namespace qorv::raster {
+namespace {
+
+Footprint footprint_of(const Georeference& geo, PixelSize dims) {
+    const double left = -0.5, right = dims.width - 0.5;
+    const double top = -0.5, bottom = dims.height - 0.5;
+    const Affine& aff = geo.aff;
+    return {.dims = dims,
+            .rog_ll = aff.at(left, bottom),
+            .rogi = {aff.at(left, top), aff.at(right, top), aff.at(right, bottom), aff.at(left, bottom)},
+            .szer_swiat = dims.width * geo.px_x,
+            .wys_swiat = dims.height * geo.px_y};
+}
+
+}  // namespace
+
+bool Affine::is_usable() const {
+    return std::ranges::all_of(coefficients(), [](double value) { return std::isfinite(value); }) &&
+           A * E != B * D;
+}
+
+Georeference _wzbogac(Source source, std::optional<PixelSize> dims) {
+    const Point along = source.aff.column_step();
+    const Point down = source.aff.row_step();
+    Georeference geo{std::move(source), length(along), length(down), degrees(angle_of(along))};
+    if (dims) geo.footprint = footprint_of(geo, *dims);
+    return geo;
+}
+
+}  // namespace qorv::raster

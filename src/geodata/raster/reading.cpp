@@ -1,0 +1,93 @@
+#include "geodata/raster/reading.hpp"
+
+#include <string>
+
+#include "binding/runtime/files.hpp"
+#include "binding/runtime/guard.hpp"
+#include "binding/runtime/image_files.hpp"
+#include "common/text.hpp"
+#include "geodata/raster/geotiff.hpp"
+#include "geodata/raster/side_files.hpp"
+
+namespace qorv::raster {
+namespace {
+
+bool is_placeable(ImageFormat format) {
+    return format == ImageFormat::Tiff || format == ImageFormat::Png || format == ImageFormat::Jpeg;
+}
+
+ImageFormat format_of_name(std::string_view path) {
+    return format_of_extension(runtime::split_extension(path).extension);
+}
+
+/// Without the bytes that are no UTF-8; empty when the file cannot be read.
+std::string side_file_text(std::string_view path) {
+    const auto read = [&] { return runtime::is_file(path) ? runtime::read_bytes(path) : std::string(); };
+    std::u32string text = decode_utf8(runtime::or_else(read, ""));
+    std::erase(text, U'\uFFFD');
+    return encode_utf8(text);
+}
+
+Extensions world_extensions(std::string_view image_extension) {
+    for (const auto& [known, extensions] : WORLD_EXT) {
+        if (known == to_lower(image_extension)) return extensions;
+    }
+    return {".wld"};
+}
+
+std::optional<Source> read_own_tags(std::string_view path) {
+    if (format_of_name(path) != ImageFormat::Tiff) return std::nullopt;
+    return runtime::or_nothing([&] {
+        runtime::FileBytes file(path);
+        return _read_geotiff(file);
+    });
+}
+
+std::optional<Source> _read_world_file(std::string_view raster_path) {
+    const auto [base, image_extension] = runtime::split_extension(raster_path);
+    for (const std::string_view extension : world_extensions(image_extension)) {
+        for (const std::string& path : {base + std::string(extension), base + to_upper(extension)}) {
+            if (const auto aff = parse_world_file(side_file_text(path)))
+                return Source{*aff, "world-file " + runtime::file_name(path)};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Source> _read_aux_xml(std::string_view path) {
+    return parse_aux_xml(side_file_text(std::string(path) + ".aux.xml"));
+}
+
+std::optional<std::string> _read_prj(std::string_view path) {
+    return parse_prj(side_file_text(runtime::split_extension(path).stem + ".prj"));
+}
+
+}  // namespace
+
+std::optional<PixelSize> _image_dims(std::string_view path) {
+    return runtime::or_nothing([&] {
+        runtime::FileBytes file(path);
+        ImageFormat format = format_of_name(path);
+        if (!is_placeable(format)) format = format_of_content(file);
+        return is_placeable(format) ? image_size(file, format) : std::nullopt;
+    });
+}
+
+std::optional<double> _dpi_tiff(std::string_view path) {
+    return runtime::or_nothing([&] {
+        runtime::FileBytes file(path);
+        return image_dpi(file, ImageFormat::Tiff);
+    });
+}
+
+std::optional<Georeference> czytaj_georef(std::string_view path) {
+    auto source = read_own_tags(path);
+    if (!source) source = _read_world_file(path);
+    if (!source) source = _read_aux_xml(path);
+    if (!source) return std::nullopt;
+
+    if (!source->crs) source->crs = _read_prj(path);
+    return _wzbogac(std::move(*source), _image_dims(path));
+}
+
+}  // namespace qorv::raster
