@@ -18,6 +18,12 @@ else()
     add_link_options(LINKER:--gc-sections)
 endif()
 
+# In `result = {}; try { result = call(); } catch (...) {}` GCC 12 removes the first store as dead, and a guard
+# whose work raised then gives garbage in place of its fallback.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-fno-tree-dse)
+endif()
+
 if(QORV_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
