@@ -52,7 +52,7 @@ class QxDbRasterImageDef(QxDbObject):
     def _erase(self):
         document = self.drawing.document
         dictionary = image_dictionary(document)
-        dictionary.discard(dictionary.find_key(self.data))
+        dictionary.discard(next(name for name, member in dictionary.items() if member is self.data))
         document.objects.delete_entity(self.data)
         return Vomt.eOk
 
