@@ -1,0 +1,85 @@
+#include "terrain/model/conversions.hpp"
+
+#include <utility>
+
+#include "binding/runtime/sequences.hpp"
+#include "common/errors.hpp"
+#include "terrain/alignment.hpp"
+#include "terrain/model/plan_cells.hpp"
+
+namespace qorv::terrain {
+namespace {
+
+Index read_index(py::handle value, std::size_t point_count) {
+    const py::ssize_t index = PyNumber_AsSsize_t(value.ptr(), PyExc_IndexError);
+    if (index == -1 && PyErr_Occurred()) throw py::error_already_set();
+    if (index < 0 || std::cmp_greater_equal(index, point_count)) throw IndexError();
+    return static_cast<Index>(index);
+}
+
+/// The list checks its own upper bound.
+py::object point_at(py::handle P3, py::handle index) {
+    return runtime::item(P3, read_index(index, NO_INDEX));
+}
+
+}  // namespace
+
+std::vector<GivenPoint> dedup_xyz(py::handle pts, double tolerance) {
+    std::vector<GivenPoint> given = runtime::read_each(pts, runtime::unpack<3>);
+    Points plan;
+    plan.reserve(given.size());
+    for (const auto& [x, y, z] : given) plan.push_back({runtime::real(x), runtime::real(y)});
+
+    const std::vector<Index> first = first_in_cell(plan, tolerance);
+    std::vector<GivenPoint> distinct;
+    distinct.reserve(given.size());
+    for (Index i = 0; i < given.size(); ++i) {
+        if (first[i] == i) distinct.push_back(std::move(given[i]));
+    }
+    return distinct;
+}
+
+std::vector<Point3> read_surface_points(std::span<const GivenPoint> given) {
+    std::vector<Point3> points;
+    points.reserve(given.size());
+    for (const auto& [x, y, z] : given) {
+        points.push_back({runtime::real(x), runtime::real(y), runtime::real(z)});
+        require_coordinate(points.back().z);
+    }
+    return points;
+}
+
+std::vector<Triangle> read_triangles(py::handle tris, std::size_t point_count) {
+    return runtime::read_each(tris, [point_count](py::handle tri) {
+        const auto [i, j, k] = runtime::unpack<3>(tri);
+        return Triangle{read_index(i, point_count), read_index(j, point_count), read_index(k, point_count)};
+    });
+}
+
+Point read_plan_point(py::handle P3, py::handle index) { return runtime::plan_point(point_at(P3, index)); }
+
+Facet read_facet(py::handle P3, py::handle tri) {
+    const auto corner = [P3](py::handle index) {
+        const py::object point = point_at(P3, index);
+        return at_height(runtime::plan_point(point), runtime::real(runtime::item(point, 2)));
+    };
+    const auto [i, j, k] = runtime::unpack<3>(tri);
+    return {corner(i), corner(j), corner(k)};
+}
+
+py::list triangles_to_python(std::span<const Triangle> triangles, std::size_t point_count) {
+    // One integer for each point and not for each corner, of which there are six times as many.
+    std::vector<py::int_> numbers;
+    numbers.reserve(point_count);
+    for (std::size_t i = 0; i < point_count; ++i) numbers.emplace_back(i);
+    return runtime::list_of(triangles, [&](const Triangle& t) {
+        return py::make_tuple(numbers[t[0]], numbers[t[1]], numbers[t[2]]);
+    });
+}
+
+py::list scale_to_python(const ColourScale& scale) {
+    return runtime::list_of(
+        scale, [](const auto& stop) { return py::make_tuple(stop.first, runtime::as_tuple(stop.second)); });
+}
+
+}  // namespace qorv::terrain

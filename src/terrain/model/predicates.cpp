@@ -1,0 +1,105 @@
+#include "terrain/model/predicates.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+
+#include "terrain/model/big_integer.hpp"
+
+namespace qorv::terrain {
+namespace {
+
+// A term that went through k roundings is off by about k * 2^-53 of its size, so a determinant is off by that
+// share of the sum of its terms' sizes. k is 4 for the orientation and 11 for the circle; the bounds below
+// take 8 and 16, which also covers their own rounding. An overflow makes a bound infinite or NaN, and then
+// nothing passes it.
+constexpr double ORIENTATION_ERROR = 0x1p-50;
+constexpr double CIRCLE_ERROR = 0x1p-49;
+
+/// Far more than a product can lose by underflow, where the error is no longer a share of the value.
+constexpr double UNDERFLOW_ERROR = 0x1p-1000;
+
+/// A double as mantissa * 2^exponent, the mantissa odd or zero.
+struct Dyadic {
+    std::int64_t mantissa = 0;
+    int exponent = std::numeric_limits<double>::max_exponent;
+
+    explicit Dyadic(double value) {
+        if (value == 0.0) return;
+        constexpr int digits = std::numeric_limits<double>::digits;
+        mantissa = static_cast<std::int64_t>(std::frexp(value, &exponent) * (std::int64_t{1} << digits));
+        const int zeros = std::countr_zero(static_cast<std::uint64_t>(mantissa));
+        mantissa >>= zeros;
+        exponent += zeros - digits;
+    }
+};
+
+struct ExactVector {
+    BigInteger x, y;
+
+    BigInteger cross(const ExactVector& other) const { return x * other.y - y * other.x; }
+    BigInteger squared_length() const { return x * x + y * y; }
+};
+
+/// Measures in the power of two that makes every coordinate of some points whole. A change of unit leaves
+/// the sign of a determinant as it is.
+class ExactScale {
+public:
+    explicit ExactScale(std::initializer_list<Point> points) {
+        for (const Point p : points) unit_ = std::min({unit_, Dyadic(p.x).exponent, Dyadic(p.y).exponent});
+    }
+
+    ExactVector difference(Point a, Point b) const {
+        return {whole(a.x) - whole(b.x), whole(a.y) - whole(b.y)};
+    }
+
+private:
+    BigInteger whole(double coordinate) const {
+        const Dyadic value(coordinate);
+        return {value.mantissa, value.exponent - unit_};
+    }
+
+    int unit_ = std::numeric_limits<double>::max_exponent;
+};
+
+int exact_orientation(Point a, Point b, Point c) {
+    const ExactScale scale{a, b, c};
+    return scale.difference(b, a).cross(scale.difference(c, a)).sign();
+}
+
+int exact_in_circle(Point a, Point b, Point c, Point p) {
+    const ExactScale scale{a, b, c, p};
+    const ExactVector u = scale.difference(a, p), v = scale.difference(b, p), w = scale.difference(c, p);
+    return (u.squared_length() * v.cross(w) + v.squared_length() * w.cross(u) +
+            w.squared_length() * u.cross(v))
+        .sign();
+}
+
+/// The cross product with both of its terms taken positive.
+double cross_terms(Point u, Point v) { return std::abs(u.x * v.y) + std::abs(u.y * v.x); }
+
+}  // namespace
+
+int orientation(Point a, Point b, Point c) {
+    const Point u = b - a, v = c - a;
+    const double determinant = cross(u, v);
+    const double error = ORIENTATION_ERROR * cross_terms(u, v) + UNDERFLOW_ERROR;
+    if (std::abs(determinant) > error) return determinant > 0.0 ? 1 : -1;
+    return exact_orientation(a, b, c);
+}
+
+int in_circle(Point a, Point b, Point c, Point p) {
+    const Point u = a - p, v = b - p, w = c - p;
+    const double uu = dot(u, u), vv = dot(v, v), ww = dot(w, w);
+    const double determinant = uu * cross(v, w) + vv * cross(w, u) + ww * cross(u, v);
+    const double terms = uu * cross_terms(v, w) + vv * cross_terms(w, u) + ww * cross_terms(u, v);
+    // What one factor lost by underflow is multiplied by the other, which the squared lengths bound.
+    const double error = CIRCLE_ERROR * terms + UNDERFLOW_ERROR * (1.0 + uu + vv + ww);
+    if (std::abs(determinant) > error) return determinant > 0.0 ? 1 : -1;
+    return exact_in_circle(a, b, c, p);
+}
+
+}  // namespace qorv::terrain

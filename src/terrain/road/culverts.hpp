@@ -1,0 +1,35 @@
+// Culverts in cross-section: the opening, and the outline of the wall around it.
+#pragma once
+
+#include <cstdint>
+
+#include "common/point.hpp"
+
+namespace qorv::road {
+
+/// The rings run counter-clockwise and repeat their first point.
+struct Culvert {
+    Points swiatlo_ring;
+    Points obrys_ring;
+    double pole_swiatla;
+    double dno_y;   ///< the bottom of the opening
+    double gora_y;  ///< its top
+};
+
+struct PipeCulvert : Culvert {
+    double inner_radius;
+    double outer_radius;
+};
+
+inline constexpr std::int64_t CIRCLE_SEGMENTS = 48;
+
+/// A closed ring that starts to the right of the centre.
+Points _kolo_pkt(Point centre, double radius, std::int64_t segments = CIRCLE_SEGMENTS);
+
+double pole_kola(double radius);
+
+/// Both raise ValueError for an opening that has no size.
+PipeCulvert przepust_rura(Point centre, double diameter, double wall);
+Culvert przepust_ramka(Point bottom_centre, double width, double height, double wall);
+
+}  // namespace qorv::road

@@ -1,0 +1,28 @@
+// qorv_geo_core as the road library calls it. Bound at each use, so that all else here works without it.
+#pragma once
+
+#include <optional>
+
+#include "binding/runtime/python.hpp"
+
+namespace qorv::road {
+
+class TerrainLibrary {
+public:
+    /// Raises ImportError when the module, or one of the three functions, is missing.
+    TerrainLibrary() : TerrainLibrary(runtime::import("qorv_geo_core")) {}
+
+    py::object dedup_xyz(py::handle points) const { return dedup_xyz_(points); }
+
+    /// Of the points' positions in plan.
+    py::object delaunay(py::handle points) const;
+
+    std::optional<double> interp_z(py::handle points, py::handle triangles, Point p) const;
+
+private:
+    explicit TerrainLibrary(const py::module_& library);
+
+    py::object delaunay_, interp_z_, dedup_xyz_;
+};
+
+}  // namespace qorv::road
