@@ -67,7 +67,7 @@ def main():
         0.5,
     )
 
-    interval, axes = 1.02, Figure().subplots()
+    interval, axes = 1.04, Figure().subplots()
     levels = list(geo.buduj_warstwice(points, interval)[0])
     report.compare(
         f"buduj_warstwice, {len(levels)} levels",

@@ -45,6 +45,7 @@ inline Point plan_point(py::handle point) { return {real(item(point, 0)), real(i
 template <class Read>
 auto read_each(py::handle iterable, Read&& read) {
     std::vector<std::invoke_result_t<Read, py::handle>> values;
+    values.reserve(py::len_hint(iterable));
     for (const py::handle member : iterable) values.push_back(read(member));
     return values;
 }

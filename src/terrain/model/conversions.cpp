@@ -72,9 +72,20 @@ py::list triangles_to_python(std::span<const Triangle> triangles, std::size_t po
     std::vector<py::int_> numbers;
     numbers.reserve(point_count);
     for (std::size_t i = 0; i < point_count; ++i) numbers.emplace_back(i);
-    return runtime::list_of(triangles, [&](const Triangle& t) {
-        return py::make_tuple(numbers[t[0]], numbers[t[1]], numbers[t[2]]);
+
+    // Millions of tuples: the collector need not search them for cycles, and they are filled in a pass of
+    // their own, in which the scattered reads of the integers overlap.
+    const py::list list = runtime::list_of(triangles, [](const Triangle& triangle) {
+        py::tuple empty(triangle.size());
+        PyObject_GC_UnTrack(empty.ptr());
+        return empty;
     });
+    for (std::size_t i = 0; i < triangles.size(); ++i) {
+        PyObject* const tuple = PyList_GET_ITEM(list.ptr(), i);
+        for (std::size_t k = 0; k < 3; ++k)
+            PyTuple_SET_ITEM(tuple, k, numbers[triangles[i][k]].inc_ref().ptr());
+    }
+    return list;
 }
 
 py::list scale_to_python(const ColourScale& scale) {

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "terrain/alignment.hpp"
-#include "terrain/model/earlier_neighbours.hpp"
 #include "terrain/model/predicates.hpp"
+#include "terrain/model/spatial_order.hpp"
 
 namespace qorv::terrain {
 namespace {
@@ -27,12 +27,11 @@ std::array<Point, 3> super_triangle(const Box& box) {
     }
 }
 
+/// Vertices are stored by their spatial rank, and each brings the room for two faces beside those of its
+/// neighbours. At a million points the time goes to waiting for memory, not to arithmetic.
 class Triangulation {
 public:
     explicit Triangulation(std::span<const Point> points);
-
-    /// `neighbour` is a point already inserted, or any point when there is none.
-    void insert(Index point, Index neighbour);
 
     std::vector<Triangle> triangles() &&;
 
@@ -42,30 +41,36 @@ private:
         std::array<Index, 3> corners;  ///< counter-clockwise; the last is the point that made the face
         std::array<Index, 3> beyond;   ///< the face across each side
         std::uint64_t birth : 63;
-        std::uint64_t destroyed : 1 = false;
+        std::uint64_t alive : 1;
     };
 
     struct Vertex {
         Point at;
+        Index number;    ///< in the caller's list
         Index face = 0;  ///< one that has this corner
     };
 
     /// A side of the cavity, which lies to its left.
     struct Rim {
-        std::uint64_t rank;
+        std::uint64_t turn;
         Index from, to;
         Index outside;
     };
 
+    static constexpr std::size_t BATCH = 64;
+
     static constexpr std::size_t next(std::size_t side) { return side == 2 ? 0 : side + 1; }
-    static std::uint64_t rank_of(const Face& face, std::size_t side);
 
     Point corner(const Face& face, std::size_t which) const { return vertices_[face.corners[which]].at; }
     bool circle_holds(const Face& face, Point p) const {
         return in_circle(corner(face, 0), corner(face, 1), corner(face, 2), p) >= 0;
     }
 
+    Index number(const Face& face, std::size_t which) const { return vertices_[face.corners[which]].number; }
+
+    void read_ahead(std::span<const Placement> batch) const;
     Index walk_to(Point p, Index start) const;
+    std::uint64_t turn_of(const Face& face, std::size_t side) const;
     void dig_cavity(Point p, Index first);
     void fill_cavity(Index point);
 
@@ -80,20 +85,56 @@ private:
 };
 
 Triangulation::Triangulation(std::span<const Point> points)
-    : point_count_(static_cast<Index>(points.size())) {
-    vertices_.reserve(points.size() + 3);
-    for (const Point p : points) vertices_.push_back({p});
-    for (const Point p : super_triangle(*bounds(points))) vertices_.push_back({p});
+    : point_count_(static_cast<Index>(points.size())),
+      vertices_(points.size() + 3),
+      faces_(2 * points.size() + 1) {
+    const std::vector<Placement> placements = spatial_order(points);
+    for (Index i = 0; i < point_count_; ++i) vertices_[placements[i].rank] = {points[i], i};
 
     const Index left = point_count_, top = left + 1, right = left + 2;
-    faces_.reserve(2 * points.size() + 1);
-    faces_.push_back({{top, left, right}, {NO_INDEX, NO_INDEX, NO_INDEX}, ++births_});
+    const std::array<Point, 3> enclosing = super_triangle(*bounds(points));
+    for (const Index i : {left, top, right}) vertices_[i] = {enclosing[i - left], i};
+    faces_[0] = {{top, left, right}, {NO_INDEX, NO_INDEX, NO_INDEX}, ++births_, true};
+
+    for (std::size_t first = 0; first < placements.size(); first += BATCH) {
+        const auto batch = std::span(placements).subspan(first, std::min(BATCH, placements.size() - first));
+        read_ahead(batch);
+        for (const auto [vertex, neighbour] : batch) {
+            const Point p = vertices_[vertex].at;
+            dig_cavity(p, walk_to(p, vertices_[neighbour].face));
+            fill_cavity(vertex);
+        }
+    }
 }
 
-void Triangulation::insert(Index point, Index neighbour) {
-    const Point p = vertices_[point].at;
-    dig_cavity(p, walk_to(p, vertices_[neighbour].face));
-    fill_cavity(point);
+/// Changes nothing; only brings into the cache what the insertions will need. Alone, each would wait for one
+/// face after another. Here all walk roughly towards their points in step, so that their waits overlap.
+void Triangulation::read_ahead(std::span<const Placement> batch) const {
+    constexpr int steps = 5;
+    const auto across = [&](Index face, std::size_t side) {
+        const Index other = faces_[face].beyond[side];
+        return other == NO_INDEX ? face : other;
+    };
+    std::array<Index, BATCH> reached;
+    for (std::size_t i = 0; i < batch.size(); ++i) reached[i] = vertices_[batch[i].neighbour].face;
+    for (int step = 0; step < steps; ++step) {
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            const Face& face = faces_[reached[i]];
+            const Point p = vertices_[batch[i].rank].at;
+            const Point a = corner(face, 0) - p, b = corner(face, 1) - p, c = corner(face, 2) - p;
+            // Chosen without a branch, which would be guessed wrong and hold up the other walks.
+            const std::size_t side = std::size_t{cross(a, b) >= 0.0} * (1 + std::size_t{cross(b, c) >= 0.0});
+            reached[i] = across(reached[i], side);
+        }
+    }
+    Index unused = 0;
+    for (const Index face : std::span(reached).first(batch.size())) {
+        for (std::size_t side = 0; side < 3; ++side) {
+            const Face& adjacent = faces_[across(face, side)];
+            unused += number(adjacent, 0) + number(adjacent, 1) + number(adjacent, 2);
+        }
+    }
+    [[maybe_unused]] const volatile Index keeps_the_reads = unused;
 }
 
 /// Finds a face whose circle holds `p`. Any other face has `p` beyond one of its sides, and crossing that
@@ -117,17 +158,17 @@ Index Triangulation::walk_to(Point p, Index start) const {
 void Triangulation::dig_cavity(Point p, Index first) {
     rim_.clear();
     cavity_.assign(1, first);
-    faces_[first].destroyed = true;
+    faces_[first].alive = false;
     for (std::size_t visited = 0; visited < cavity_.size(); ++visited) {
         const Face& face = faces_[cavity_[visited]];
         for (std::size_t side = 0; side < 3; ++side) {
             const Index other = face.beyond[side];
-            if (other != NO_INDEX && faces_[other].destroyed) continue;
+            if (other != NO_INDEX && !faces_[other].alive) continue;
             if (other != NO_INDEX && circle_holds(faces_[other], p)) {
-                faces_[other].destroyed = true;
+                faces_[other].alive = false;
                 cavity_.push_back(other);
             } else {
-                rim_.push_back({rank_of(face, side), face.corners[side], face.corners[next(side)], other});
+                rim_.push_back({turn_of(face, side), face.corners[side], face.corners[next(side)], other});
             }
         }
     }
@@ -135,23 +176,20 @@ void Triangulation::dig_cavity(Point p, Index first) {
 
 /// Older faces first. A face is listed as (a, b, point) with a < b, and its sides count from a in that
 /// direction.
-std::uint64_t Triangulation::rank_of(const Face& face, std::size_t side) {
-    const bool listed_reversed = face.corners[0] > face.corners[1];
+std::uint64_t Triangulation::turn_of(const Face& face, std::size_t side) const {
+    const bool listed_reversed = number(face, 0) > number(face, 1);
     return 3 * std::uint64_t{face.birth} + (listed_reversed && side > 0 ? 3 - side : side);
 }
 
 /// Joins `point` to each side of the rim. The new faces take the places of the destroyed ones and, unless the
 /// point is a repeat, two more.
 void Triangulation::fill_cavity(Index point) {
-    std::ranges::sort(rim_, {}, &Rim::rank);
-    while (cavity_.size() < rim_.size()) {
-        cavity_.push_back(static_cast<Index>(faces_.size()));
-        faces_.emplace_back();
-    }
+    std::ranges::sort(rim_, {}, &Rim::turn);
+    if (cavity_.size() < rim_.size()) cavity_.insert(cavity_.end(), {2 * point + 1, 2 * point + 2});
     for (std::size_t i = 0; i < rim_.size(); ++i) {
         const Rim& side = rim_[i];
         const Index made = cavity_[i];
-        faces_[made] = {{side.from, side.to, point}, {side.outside, NO_INDEX, NO_INDEX}, ++births_};
+        faces_[made] = {{side.from, side.to, point}, {side.outside, NO_INDEX, NO_INDEX}, ++births_, true};
         vertices_[side.from].face = made;
         if (side.outside == NO_INDEX) continue;
         Face& outside = faces_[side.outside];
@@ -167,15 +205,16 @@ void Triangulation::fill_cavity(Index point) {
 }
 
 std::vector<Triangle> Triangulation::triangles() && {
-    std::erase_if(faces_, [&](const Face& face) { return std::ranges::max(face.corners) >= point_count_; });
-    std::ranges::sort(faces_, {}, [](const Face& face) -> std::uint64_t { return face.birth; });
-
-    std::vector<Triangle> listed;
-    listed.reserve(faces_.size());
-    for (const Face& face : faces_) {
-        const auto [a, b, point] = face.corners;
-        listed.push_back({std::min(a, b), std::max(a, b), point});
+    std::erase_if(faces_, [&](const Face& face) {
+        return !face.alive || std::ranges::max(face.corners) >= point_count_;
+    });
+    for (Face& face : faces_) {
+        const Index a = number(face, 0), b = number(face, 1);
+        face.corners = {std::min(a, b), std::max(a, b), number(face, 2)};
     }
+    std::ranges::sort(faces_, {}, [](const Face& face) -> std::uint64_t { return face.birth; });
+    std::vector<Triangle> listed(faces_.size());
+    std::ranges::transform(faces_, listed.begin(), &Face::corners);
     return listed;
 }
 
@@ -184,10 +223,7 @@ std::vector<Triangle> Triangulation::triangles() && {
 std::vector<Triangle> delaunay(std::span<const Point> points) {
     if (points.size() < 3) return {};
     std::ranges::for_each(points, require_coordinates);
-    const std::vector<Index> neighbours = earlier_neighbours(points);
-    Triangulation triangulation(points);
-    for (Index point = 0; point < points.size(); ++point) triangulation.insert(point, neighbours[point]);
-    return std::move(triangulation).triangles();
+    return Triangulation(points).triangles();
 }
 
 }  // namespace qorv::terrain
