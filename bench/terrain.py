@@ -1,6 +1,7 @@
 """The terrain model against SciPy and Matplotlib, from Python lists of national-grid points to Python results."""
 
 import math
+import multiprocessing
 import random
 import resource
 
@@ -52,6 +53,17 @@ def peer_contours(axes, points, levels):
     return [[polyline.tolist() for polyline in level] for level in lines.allsegs]
 
 
+def time_and_memory(count):
+    plan = scattered(count)
+    return best_time(lambda: geo.delaunay(plan), 1), resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024
+
+
+def first_triangulation(count):
+    """The best of three fresh processes. Repeated in one, only the small case would find its memory already mapped."""
+    with multiprocessing.get_context("spawn").Pool(1, maxtasksperchild=1) as pool:
+        return min(pool.apply(time_and_memory, [count]) for _ in range(3))
+
+
 def main():
     report = Report(f"Terrain model, {POINTS} points: our time over the peer's")
     plan, grid = scattered(POINTS), grid_in_row_order(POINTS)
@@ -76,12 +88,11 @@ def main():
         1.0,
     )
 
-    tenfold = scattered(10 * POINTS)
-    small, large = best_time(lambda: geo.delaunay(plan), 5), best_time(lambda: geo.delaunay(tenfold))
+    (small, _), (large, peak) = first_triangulation(POINTS), first_triangulation(10 * POINTS)
     report.figure("delaunay, ten times the points", large / small, 20, f"{large:.3f} s against {small:.3f} s")
-    peak = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024
-    report.figure("peak memory of this whole run, MiB", peak, 1024)
+    report.figure("its whole process at the peak, MiB", peak, 1024)
     report.finish()
 
 
-main()
+if __name__ == "__main__":
+    main()
