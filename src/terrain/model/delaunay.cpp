@@ -138,7 +138,7 @@ void Triangulation::read_ahead(std::span<const Placement> batch) const {
 }
 
 /// Finds a face whose circle holds `p`. Any other face has `p` beyond one of its sides, and crossing that
-/// side never leads in a circle, since the mesh is Delaunay.
+/// side never makes the walk loop, since the mesh is Delaunay.
 Index Triangulation::walk_to(Point p, Index start) const {
     Index current = start;
     for (Index previous = start; !circle_holds(faces_[current], p);) {
