@@ -156,6 +156,14 @@ def test_the_placeholder_stays_when_nothing_is_queued(layout, choose, name, reas
     assert has_placeholder(layout)
 
 
+def test_the_placeholder_is_said_to_be_erased_only_when_it_was(layout, choose, tmp_path):
+    path = save_drawing(tmp_path / "logo.dwg", (0, 0), (9, 3), unit=4)
+    deferred = "Logo pojawi sie po zamknieciu okna (odroczone)."
+    layout.refuse("erase", times=1)
+    assert choose(path).endswith(f"\n  {deferred}") and has_placeholder(layout)
+    assert choose(path).endswith(f"\n  Placeholder '[ logo ]' usuniety. {deferred}") and not has_placeholder(layout)
+
+
 def test_the_window_describes_and_previews_the_file(layout, windows, tmp_path):
     Image.new("RGB", (1000, 100)).save("pas.PNG")
     Image.new("RGB", (200, 100)).save("znak.tif")

@@ -90,8 +90,10 @@ bool _wstaw_logo_z_pliku(Point anchor, std::string_view path) {
     const bool queued = jest_raster ? _wstaw_raster_plik(cell, path) : _wstaw_dwg_plik(cell, path);
     if (!queued) return false;
 
-    runtime::ignore_errors([] { _usun_placeholder_logo(host::Database::working()); });
-    print("\n  Placeholder '[ logo ]' usuniety. Logo pojawi sie po zamknieciu okna (odroczone).");
+    const bool usun =
+        runtime::or_else([] { return _usun_placeholder_logo(host::Database::working()); }, false);
+    print(fmt::format("\n  {}Logo pojawi sie po zamknieciu okna (odroczone).",
+                      usun ? "Placeholder '[ logo ]' usuniety. " : ""));
     if (jest_raster) {
         print("\n  ⚠ WAZNE: logo to obraz LINKOWANY do pliku. Aby wyswietlalo sie u kontrahenta,");
         print(fmt::format("\n     wyslij plik obrazu '{}' RAZEM z rysunkiem .dwg.", name));
