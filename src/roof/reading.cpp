@@ -30,16 +30,8 @@ Reading _wierzcholki_native(const host::EntityName& en) {
 }
 
 Points _wierzcholki_com(const host::ComEntity& obj) {
-    // The older kinds of polyline list a height with each vertex.
-    const std::string kind = obj.text("ObjectName").value_or("");
-    const std::size_t stride = kind.ends_with("2dPolyline") || kind.ends_with("3dPolyline") ? 3 : 2;
-
-    const auto numbers = obj.numbers("Coordinates");
-    if (!numbers || numbers->size() < 3 * stride || numbers->size() % stride != 0) return {};
-    Points vertices;
-    for (std::size_t i = 0; i < numbers->size(); i += stride) {
-        vertices.push_back({(*numbers)[i], (*numbers)[i + 1]});
-    }
+    auto [vertices, whole] = obj.vertices();
+    if (!whole || vertices.size() < 3) return {};
     if (distance(vertices.front(), vertices.back()) < 1e-7) vertices.pop_back();
     return vertices;
 }

@@ -3,6 +3,12 @@
 #include "binding/runtime/guard.hpp"
 
 namespace qorv::host {
+namespace {
+
+constexpr const char* prog_id = "Tolvaris.Application";
+constexpr const char* other_prog_id = "Vomt.Application";
+
+}  // namespace
 
 std::optional<double> ComEntity::number(const char* property) const {
     return runtime::or_nothing([&] { return runtime::to_float(entity_.attr(property)); });
@@ -37,12 +43,34 @@ std::optional<Box> ComEntity::bounding_box() const {
     });
 }
 
+ComVertices ComEntity::vertices() const {
+    // The older kinds of polyline list a height with each vertex.
+    const std::string kind = text("ObjectName").value_or("");
+    const std::size_t stride = kind.ends_with("2dPolyline") || kind.ends_with("3dPolyline") ? 3 : 2;
+    const auto flat = numbers("Coordinates").value_or(std::vector<double>());
+
+    Points points;
+    for (std::size_t i = 0; i + 1 < flat.size(); i += stride) points.push_back({flat[i], flat[i + 1]});
+    return {points, flat.size() % stride == 0};
+}
+
 ComDocument _polacz_com() {
-    constexpr const char* prog_id = "Tolvaris.Application";
     const py::module_ client = runtime::import("win32com.client");
     const auto running = runtime::or_nothing([&] { return client.attr("GetActiveObject")(prog_id); });
     const py::object application = running ? *running : client.attr("Dispatch")(prog_id);
     return ComDocument(application.attr("ActiveDocument"));
+}
+
+std::optional<ComDocument> _com_doc() {
+    const py::module_ client = runtime::import("win32com.client");
+    for (const char* name : {prog_id, other_prog_id}) {
+        const auto active_document = [&]() -> py::object {
+            return client.attr("GetActiveObject")(name).attr("ActiveDocument");
+        };
+        const py::object document = runtime::or_else(active_document, py::none());
+        if (!document.is_none()) return ComDocument(document);
+    }
+    return std::nullopt;
 }
 
 }  // namespace qorv::host

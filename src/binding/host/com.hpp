@@ -12,6 +12,12 @@
 
 namespace qorv::host {
 
+/// The vertices of a polyline of any kind, in plan.
+struct ComVertices {
+    Points points;
+    bool whole;  ///< false when the host's numbers end part of the way through a vertex
+};
+
 /// An entity as COM shows it. A property that it lacks, or that cannot be read, gives nothing.
 class ComEntity {
 public:
@@ -23,6 +29,7 @@ public:
     std::optional<Point3> point(const char* property) const;
     std::optional<std::vector<double>> numbers(const char* property) const;
     std::optional<Box> bounding_box() const;
+    ComVertices vertices() const;
 
     const py::object& native() const { return entity_; }
 
@@ -50,5 +57,8 @@ private:
 
 /// The active document. Raises when the runtime has no COM client or the host does not answer.
 ComDocument _polacz_com();
+
+/// The same, but it never starts a host, and gives nothing when none answers under either of its names.
+std::optional<ComDocument> _com_doc();
 
 }  // namespace qorv::host

@@ -52,13 +52,7 @@ void report_unreadable_vertex(const host::EntityName& name) {
 }
 
 std::optional<Outline> _wierzcholki_com(const host::ComEntity& entity) {
-    // The older polylines give a z with each vertex.
-    const std::string kind = entity.text("ObjectName").value_or("");
-    const std::size_t stride = kind.ends_with("2dPolyline") || kind.ends_with("3dPolyline") ? 3 : 2;
-    const auto flat = entity.numbers("Coordinates").value_or(std::vector<double>());
-
-    Points verts;
-    for (std::size_t j = 0; j + 1 < flat.size(); j += stride) verts.push_back({flat[j], flat[j + 1]});
+    const Points verts = entity.vertices().points;
     if (verts.size() < 2) return std::nullopt;
     return Outline{verts, entity.flag("Closed").value_or(false), entity.number("Area")};
 }
