@@ -1,6 +1,7 @@
 // Measures of segments, paths and rings. A ring may repeat its first point at the end, or not.
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 #include "common/point.hpp"
@@ -14,7 +15,12 @@ double signed_area(std::span<const Point> ring);
 /// The length of the open path through the points.
 double path_length(std::span<const Point> path);
 
-Point nearest_on_segment(Point p, Point a, Point b);
+/// Inline, as the inner loop of exhaustive searches.
+inline Point nearest_on_segment(Point p, Point a, Point b) {
+    const double squared_length = dot(b - a, b - a);
+    if (squared_length == 0.0) return a;
+    return between(a, b, std::clamp(dot(p - a, b - a) / squared_length, 0.0, 1.0));
+}
 
 inline double distance_to_segment(Point p, Point a, Point b) {
     return distance(p, nearest_on_segment(p, a, b));
