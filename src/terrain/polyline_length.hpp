@@ -1,0 +1,15 @@
+// The length of a caller's polyline, which the swept-path and slope libraries both export.
+#pragma once
+
+#include "binding/runtime/sequences.hpp"
+#include "common/ring.hpp"
+
+namespace qorv::terrain {
+
+/// A float, but the integer 0 where there is no segment to sum.
+inline py::object polyline_length(const py::object& points) {
+    if (py::len(points) < 2) return py::int_(0);
+    return py::float_(path_length(runtime::read_each(points, runtime::plan_point)));
+}
+
+}  // namespace qorv::terrain
