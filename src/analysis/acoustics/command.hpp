@@ -1,0 +1,18 @@
+// The flows of the acoustics commands.
+#pragma once
+
+#include "analysis/acoustics/libraries.hpp"
+#include "binding/runtime/selftest.hpp"
+
+namespace qorv::acoustics {
+
+/// QORV_AKUSTYKA: the report on one room, at the command line and, if the user wants it, in model space.
+void akustyka(const Libraries& libraries);
+
+/// QORV_AKUSTYKA_TEST: prints the self-test.
+void akustyka_test(const Libraries& libraries);
+
+/// The data, and rooms whose verdict is known. Needs nothing of the host.
+runtime::SelfTest selftest(const Libraries& libraries);
+
+}  // namespace qorv::acoustics
