@@ -1,7 +1,7 @@
 """The suite's table renderer.
 
-A table is one entity: a reference to a block of its own, hanging from its upper-left corner. The block holds
-the title first and then the cells, column by column.
+A table is one entity of model space: a reference to a block of its own, hanging from its upper-left corner.
+The block holds the title first and then the cells, column by column.
 """
 
 from itertools import accumulate
@@ -48,7 +48,7 @@ def _fill(block, title, columns, height, widths, colours=()):
 
 def _draw(x, y, title, columns, height, widths, colours=()):
     drawing = session.drawing
-    space = drawing.current_space
+    space = drawing.model_space
     if not is_free(space.block_record, QxDb.kForWrite):
         return None
     block = drawing.document.blocks.new_anonymous_block("U")

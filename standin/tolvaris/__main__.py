@@ -7,6 +7,7 @@ import os
 import sys
 import tempfile
 import traceback
+from importlib.machinery import ExtensionFileLoader
 from pathlib import Path
 
 from .console import ESCAPE, Console
@@ -59,8 +60,8 @@ def read_or_refuse(read, path):
 def start_program(name, *arguments):
     """`python -m` cannot start an extension module, so its body is run here under the name __main__."""
     found = importlib.util.find_spec(name) if name.isidentifier() else None
-    if found is None:
-        refuse(f"there is no module {name}")
+    if found is None or not isinstance(found.loader, ExtensionFileLoader):
+        refuse(f"there is no extension module {name}")
     module = importlib.util.module_from_spec(found)
     module.__name__ = "__main__"
     sys.argv = [found.origin, *arguments]

@@ -4,18 +4,22 @@ import os
 from pathlib import Path
 
 import ezdxf
+from ezdxf.lldxf.const import DXF2004, DXF2018
 
 
 class Drawing:
     def __init__(self, document=None, path=None):
-        self.document = document or ezdxf.new("R2018", units=0)
+        self.document = document or ezdxf.new(DXF2018, units=0)
         self.path = path
         self.loaded = set(self.document.entitydb.keys()) if document else set()
         self.in_viewport = False  # on a layout, but working in model space through a viewport
 
     @classmethod
     def read(cls, path):
-        return cls(ezdxf.readfile(path), Path(path).absolute())
+        document = ezdxf.readfile(path)
+        if document.dxfversion < DXF2004:  # saved as it came, it would silently lose polylines or true colours
+            document.dxfversion = DXF2018
+        return cls(document, Path(path).absolute())
 
     @property
     def header(self):
@@ -60,7 +64,9 @@ class Drawing:
 
                 picture.save(self.model_space if self.on_model_tab else self.paper_space, draft)
             else:
-                self.document.saveas(draft)
+                # Not saveas, which would name the drawing after the draft.
+                with draft.open("w", encoding=self.document.output_encoding, errors="dxfreplace") as file:
+                    self.document.write(file)
             draft.replace(path)
         finally:
             draft.unlink(missing_ok=True)

@@ -84,6 +84,12 @@ def test_escape_draws_nothing_and_is_silent_at_the_later_prompts(host, run):
     assert len(host.model) == 0
 
 
+def test_on_a_layout_the_table_stays_with_its_stair(host):
+    host.document.header["$TILEMODE"] = 0
+    host.run(*DEFAULT_RUNS[0])
+    assert (len(host.model), len(host.paper)) == (2, 0)
+
+
 def test_blocks_take_the_first_free_number_of_their_kind(host):
     host.document.blocks.new("QORV_SCHODY_2")
     for run in DEFAULT_RUNS:

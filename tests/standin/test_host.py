@@ -6,6 +6,7 @@ from PIL import Image
 
 from pyvomt.pyqxrx import *
 from support.program import EXAMPLES
+from tolvaris.drawing import Drawing
 from tolvaris.monitor import HostError, monitor
 
 
@@ -49,6 +50,15 @@ def test_a_script_is_drawn_into_a_file_and_a_picture(program, tmp_path):
     assert (darkest, lightest) == (0, 255)
 
 
+def test_an_old_drawing_is_saved_with_everything_drawn_and_keeps_its_name(host, tmp_path):
+    ezdxf.new("R12").saveas(tmp_path / "old.dxf")
+    drawing = host.session.drawing = Drawing.read(tmp_path / "old.dxf")
+    host.run("QORV_STRZALKA_GALERIA", "0,0", "100")
+    host.reopen()
+    assert len(host.model) == 40
+    assert drawing.document.filename.endswith("old.dxf")  # which a picture shows in the sheet's file-name field
+
+
 def test_an_unknown_command_does_not_stop_the_script(program, tmp_path):
     result = program("--no-dialogs", "--save", "out.dxf", script="LINIA\n\nqorv_pn\nr\n5\n1,2\nQORV_PN\n")
     assert result.returncode == 1 and "Anulowano." in result.stdout
@@ -57,10 +67,10 @@ def test_an_unknown_command_does_not_stop_the_script(program, tmp_path):
 
 @pytest.mark.parametrize(
     "arguments",
-    [["--fast"], ["missing.txt"], ["--open", "missing.dxf"], ["--save", "a.pdf"], ["--save", "no/a.dxf"], ["--main", "no"]],
+    ["--fast", "missing.txt", "--open missing.dxf", "--save a.pdf", "--save no/a.dxf", "--main no", "--main json"],
 )
 def test_a_bad_option_or_file_gets_one_line(program, arguments):
-    result = program(*arguments)
+    result = program(*arguments.split())
     assert result.returncode == 2 and len(result.stderr.splitlines()) == 1
 
 

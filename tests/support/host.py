@@ -43,9 +43,8 @@ class Host:
         return [block.name for block in self.document.blocks if not block.name.startswith(("*", "_"))]
 
     def tables(self):
-        """(title, columns) of each table in the current space."""
-        space = session.drawing.current_space
-        return [qorv_tabela_core.content(entity) for entity in space if entity.has_xdata(TABLE_APP)]
+        """(title, columns) of each table in model space."""
+        return [qorv_tabela_core.content(entity) for entity in self.model if entity.has_xdata(TABLE_APP)]
 
     def run(self, command, *answers):
         """Runs a command, which must use up its answers, and gives what the command line showed."""
