@@ -30,6 +30,7 @@ def test_times_with_air(surfaces, options, method, times):
         (room("0.1"), {"metoda": "Eyring"}, "Eyring", [1.61] * 6),
         (room(0.1), {"chlonnosc_dodatkowa": [10] * 6}, "sabine", [0.805] * 6),
         (room(0.1), {"chlonnosc_dodatkowa": [10] * 6, "metoda": "eyring"}, "eyring", [1.5281] * 6),
+        (room(0.5), {"chlonnosc_dodatkowa": ["never read"]}, "eyring", [0.23227] * 6),
         ([], {"chlonnosc_dodatkowa": []}, "sabine", [None] * 6),
     ],
 )

@@ -62,8 +62,10 @@ Times eyring_times(double V, double S_total, py::handle alfa, py::handle air) {
 py::tuple room_times(py::handle V, py::handle powierzchnie, const py::object& metoda, py::handle extra,
                      py::handle with_air) {
     const Method asked = method_from(metoda);
+    const Absorbers surfaces = surfaces_from(powierzchnie);
+    const bool extra_counts = method_for(surfaces, asked) == Method::Sabine;
     const Reverberation room =
-        rt60(real(V), surfaces_from(powierzchnie), asked, extra_from(extra), truth(with_air));
+        rt60(real(V), surfaces, asked, extra_counts ? extra_from(extra) : Bands{}, truth(with_air));
     const py::object used = asked == Method::Auto ? py::cast(name_of(room.method)) : metoda;
     return py::make_tuple(
         room.rt, py::dict("metoda"_a = used, "V"_a = V, "S_total"_a = room.mean.S_total, "A"_a = room.A,

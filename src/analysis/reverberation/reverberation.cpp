@@ -23,11 +23,6 @@ Bands sum_of(Bands a, const Bands& b) {
     return a;
 }
 
-Method method_for(const Bands& alfa) {
-    const bool absorbent = std::ranges::any_of(alfa, [](double a) { return a > sabine_limit; });
-    return absorbent ? Method::Eyring : Method::Sabine;
-}
-
 }  // namespace
 
 MeanAbsorption alfa_srednie(const Absorbers& powierzchnie) {
@@ -62,12 +57,19 @@ Times rt60_eyring(double V, double S_total, std::span<const double> alfa, std::s
     return rt;
 }
 
+Method method_for(const Absorbers& powierzchnie, Method asked) {
+    if (asked != Method::Auto) return asked;
+    const Bands alfa = alfa_srednie(powierzchnie).alfa;
+    const bool absorbent = std::ranges::any_of(alfa, [](double a) { return a > sabine_limit; });
+    return absorbent ? Method::Eyring : Method::Sabine;
+}
+
 Reverberation rt60(double V, const Absorbers& powierzchnie, Method method, const Bands& extra,
                    bool with_air) {
     const Bands A = chlonnosc_pasma(powierzchnie);
     const MeanAbsorption mean = alfa_srednie(powierzchnie);
     const Bands air = with_air ? chlonnosc_powietrza(V) : Bands{};
-    const Method used = method == Method::Auto ? method_for(mean.alfa) : method;
+    const Method used = method_for(powierzchnie, method);
     return {.rt = used == Method::Eyring ? rt60_eyring(V, mean.S_total, mean.alfa, air)
                                          : rt60_sabine(V, A, sum_of(extra, air)),
             .method = used,

@@ -35,6 +35,9 @@ Times rt60_sabine(double V, const Bands& A, const Bands& extra = {});
 /// 0.161 V / (-S ln(1 - alfa) + air) for each mean coefficient strictly between 0 and 1.
 Times rt60_eyring(double V, double S_total, std::span<const double> alfa, std::span<const double> air = {});
 
+/// Auto means Eyring once any band's mean coefficient is above 0.2, and Sabine otherwise.
+Method method_for(const Absorbers& powierzchnie, Method asked);
+
 struct Reverberation {
     Times rt;
     Method method;  ///< the one used, so never Auto
@@ -43,8 +46,7 @@ struct Reverberation {
     std::optional<Bands> air;
 };
 
-/// Auto means Eyring once any band's mean coefficient is above 0.2. The extra absorption of persons and
-/// furnishings counts only under Sabine.
+/// The extra absorption of persons and furnishings counts only under Sabine.
 Reverberation rt60(double V, const Absorbers& powierzchnie, Method method = Method::Auto,
                    const Bands& extra = {}, bool with_air = true);
 
