@@ -4,6 +4,7 @@
 
 #include "analysis/acoustics/input.hpp"
 #include "analysis/acoustics/report.hpp"
+#include "analysis/acoustics/selftest.hpp"
 #include "binding/dialog/window.hpp"
 #include "binding/host/console.hpp"
 #include "binding/host/layers.hpp"

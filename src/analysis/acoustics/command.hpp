@@ -2,7 +2,6 @@
 #pragma once
 
 #include "analysis/acoustics/libraries.hpp"
-#include "binding/runtime/selftest.hpp"
 
 namespace qorv::acoustics {
 
@@ -11,8 +10,5 @@ void akustyka(const Libraries& libraries);
 
 /// QORV_AKUSTYKA_TEST: prints the self-test.
 void akustyka_test(const Libraries& libraries);
-
-/// The data, and rooms whose verdict is known. Needs nothing of the host.
-runtime::SelfTest selftest(const Libraries& libraries);
 
 }  // namespace qorv::acoustics

@@ -1,5 +1,6 @@
 // qorv_akustyka_impl: a room's reverberation, judged by PN-B-02151-4.
 #include "analysis/acoustics/command.hpp"
+#include "analysis/acoustics/selftest.hpp"
 #include "binding/host/command.hpp"
 
 using namespace qorv;

@@ -1,6 +1,7 @@
+#include "analysis/acoustics/selftest.hpp"
+
 #include <fmt/format.h>
 
-#include "analysis/acoustics/command.hpp"
 #include "analysis/acoustics/verdict.hpp"
 #include "common/errors.hpp"
 #include "common/text.hpp"
