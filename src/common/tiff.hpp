@@ -13,7 +13,7 @@
 namespace qorv {
 
 /// The field types that are told apart; a file may hold any other number.
-enum class TiffType : std::uint16_t { Ascii = 2, Short = 3, Long = 4, Rational = 5, Double = 12 };
+enum class TiffType : std::uint16_t { Short = 3, Long = 4, Rational = 5, Double = 12 };
 
 struct TiffEntry {
     std::uint16_t tag;
@@ -36,9 +36,6 @@ public:
     /// False when the values of any entry reach beyond the end of the file.
     bool is_complete() const;
 
-    /// The bytes of the entry's first `limit` values; nothing when the file ends before its last value.
-    std::optional<std::string> bytes(const TiffEntry& entry, std::size_t limit) const;
-
     /// The first `limit` values of a SHORT, LONG or DOUBLE tag. Empty when the tag is missing, of another
     /// type or cut off.
     std::vector<double> numbers(std::uint16_t tag, std::size_t limit) const;
@@ -47,6 +44,9 @@ private:
     TiffDirectory(ByteSource& source, ByteOrder order) : source_(&source), order_(order) {}
 
     bool holds_values(const TiffEntry& entry) const;
+
+    /// The bytes of the entry's first `limit` values; nothing when the file ends before its last value.
+    std::optional<std::string> bytes(const TiffEntry& entry, std::size_t limit) const;
 
     ByteSource* source_;
     ByteOrder order_;

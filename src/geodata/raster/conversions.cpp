@@ -1,35 +1,29 @@
 #include "geodata/raster/conversions.hpp"
 
-#include <fmt/format.h>
-
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 
-#include "common/errors.hpp"
+#include "binding/runtime/sequences.hpp"
 
 namespace qorv::raster {
 namespace {
 
-template <class Value, std::size_t count>
-std::array<Value, count> unpack(const py::object& sequence) {
-    if (py::len(sequence) != count)
-        throw ValueError(fmt::format("expected {} values, got {}", count, py::len(sequence)));
-    return sequence.cast<std::array<Value, count>>();
+Affine affine_from(const py::object& coefficients) {
+    using runtime::real;
+    const auto [A, B, C, D, E, F] = runtime::unpack<6>(coefficients);
+    return {real(A), real(B), real(C), real(D), real(E), real(F)};
 }
 
 Source source_from(const py::dict& record) {
-    const auto [A, B, C, D, E, F] = unpack<double, 6>(record["aff"]);
-    Source source{{A, B, C, D, E, F}, record.contains("src") ? runtime::to_text(record["src"]) : "?"};
+    Source source{affine_from(record["aff"]), record.contains("src") ? runtime::to_text(record["src"]) : "?"};
     if (runtime::truth(field_of(record, "crs"))) source.crs = runtime::to_text(record["crs"]);
     return source;
 }
 
 std::optional<PixelSize> dims_from(const py::dict& record) {
     if (!runtime::truth(field_of(record, "dims"))) return std::nullopt;
-    const auto [width, height] = unpack<std::uint32_t, 2>(record["dims"]);
-    return PixelSize{width, height};
+    const auto [width, height] = runtime::unpack<2>(record["dims"]);
+    return PixelSize{width.cast<std::uint32_t>(), height.cast<std::uint32_t>()};
 }
 
 template <class Value>
