@@ -2,10 +2,22 @@
 
 #include <algorithm>
 
+#include "common/errors.hpp"
 #include "common/xml_tree.hpp"
 
 namespace qorv::xml {
 namespace {
+
+void spend(const Tree& tree, std::size_t steps) {
+    if (steps > tree.allowance)
+        throw ValueError("Obiekty w pliku sa zbyt gleboko zagniezdzone jeden w drugim.");
+    tree.allowance -= steps;
+}
+
+std::string_view handed_out(const Tree& tree, std::string_view text) {
+    spend(tree, text.size());
+    return text;
+}
 
 /// The nodes of a local name in the subtree of `top`.
 std::span<const std::size_t> occurrences(const Tree& tree, std::size_t top, std::string_view local) {
@@ -18,8 +30,9 @@ std::span<const std::size_t> occurrences(const Tree& tree, std::size_t top, std:
 std::string_view attribute_of_nodes(const Tree& tree, std::size_t first, std::size_t end,
                                     std::string_view name) {
     for (std::size_t i = tree.nodes[first].attributes; i < tree.nodes[end].attributes; ++i) {
+        spend(tree, 1);
         const Tree::Attribute& attribute = tree.attributes[i];
-        if (attribute.name == name && !attribute.value.empty()) return attribute.value;
+        if (attribute.name == name && !attribute.value.empty()) return handed_out(tree, attribute.value);
     }
     return {};
 }
@@ -29,13 +42,15 @@ std::string_view attribute_of_nodes(const Tree& tree, std::size_t first, std::si
 std::string_view Element::local_name() const { return tree_->nodes[index_].tag->local; }
 
 bool Element::is(const Name& name) const {
+    spend(*tree_, 1);
     const Tree::Tag& tag = *tree_->nodes[index_].tag;
     return tag.local == name.local && (!name.space || tag.space == *name.space);
 }
 
 std::string_view Element::text() const {
     const std::size_t start = tree_->nodes[index_].text;
-    return std::string_view(tree_->text).substr(start, tree_->nodes[index_ + 1].text - start);
+    const std::size_t end = tree_->nodes[index_ + 1].text;
+    return handed_out(*tree_, std::string_view(tree_->text).substr(start, end - start));
 }
 
 std::string_view Element::attribute(std::string_view name) const {
@@ -48,6 +63,7 @@ std::string_view Element::first_attribute(std::string_view name) const {
 
 std::optional<Element> Element::parent() const {
     if (index_ == 0) return std::nullopt;
+    spend(*tree_, 1);
     return Element(*tree_, tree_->nodes[index_].parent);
 }
 

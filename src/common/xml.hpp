@@ -1,5 +1,9 @@
 // An XML document as a read-only tree of elements. The elements lie in one array in document order, so
 // nothing here recurses, however deep a file nests.
+//
+// Features nested in one another each hold everything below them, so reading them all would take time and
+// memory by the square of the file's size. A document therefore lets itself be read only a few times over;
+// after that its elements raise ValueError.
 #pragma once
 
 #include <cstddef>

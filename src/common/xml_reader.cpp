@@ -21,6 +21,10 @@ constexpr std::size_t slice_size = 1 << 16;
 /// Bytes of a file for each of its elements; GML seldom has fewer.
 constexpr std::size_t usual_element_size = 40;
 
+// The allowance for reading a tree. A sound file is gone through once or twice.
+constexpr std::size_t allowance_of_any_file = 8'000'000;
+constexpr std::size_t allowance_per_byte = 4;
+
 int describe_encoding(void*, const XML_Char* name, XML_Encoding* encoding) {
     const auto page = code_page_named(name);
     if (!page) return XML_STATUS_ERROR;
@@ -48,9 +52,11 @@ public:
         // Room that stays unused costs less than copying arrays as they grow.
         tree_->text.reserve(size);
         tree_->nodes.reserve(size / usual_element_size);
+        tree_->allowance = allowance_of_any_file;
     }
 
     void feed(std::string_view bytes) {
+        tree_->allowance += allowance_per_byte * bytes.size();
         for (std::size_t at = 0; at < bytes.size(); at += slice_size)
             parse(bytes.substr(at, slice_size), false);
     }

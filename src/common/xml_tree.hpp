@@ -46,6 +46,9 @@ struct Tree {
     /// The nodes of each local name, ascending: a search costs no more in a large subtree than in a small
     /// one.
     TextMap<std::vector<std::size_t>> occurrences;
+
+    /// How many more nodes, attributes and characters may be looked at.
+    mutable std::size_t allowance = 0;
 };
 
 }  // namespace qorv::xml

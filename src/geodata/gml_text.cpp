@@ -14,8 +14,7 @@ constexpr auto is_separator = [](char c) {
 
 void add_numbers(std::vector<double>& numbers, std::string_view token) {
     if (const auto number = parse_float(token)) return numbers.push_back(*number);
-    // Rare kinds of blank, such as the no-break space, are looked for only now: this is the readers' hot
-    // loop.
+    // This is the readers' hot loop, so rare blanks such as the no-break space are looked for only now.
     for (const std::string_view word : split_words(token)) {
         if (const auto number = parse_float(word)) numbers.push_back(*number);
     }

@@ -91,6 +91,8 @@ def test_bad_documents():
     with pytest.raises(ValueError):
         core.parsuj_citygml_lod1(model(SOLID, face(SQUARE, attributes='srsDimension="0"')))
     assert len(core.parsuj_citygml_lod1("<Building>" * 100_000 + face(SQUARE) + "</Building>" * 100_000)) == 0
+    with pytest.raises(ValueError, match="zbyt gleboko zagniezdzone"):
+        core.parsuj_citygml_lod1(f"<Building>{face(SQUARE)}" * 100_000 + "</Building>" * 100_000)
 
 
 # The download, from a loopback server

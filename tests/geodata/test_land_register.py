@@ -159,6 +159,22 @@ def test_deep_nesting(opening, closing, found):
     assert len(entries) == found and entries[0]["rings"] == [(DRAWN_TRIANGLE, False)]
 
 
+@pytest.mark.parametrize(
+    "opening, core, closing",
+    [
+        (f"<dzialki>{polygon()}", "", "</dzialki>"),
+        ("<dzialki>", polygon(boundary("1 2 " * 10_000)), "</dzialki>"),
+        ("<dzialki a='1'>", "", "</dzialki>"),
+        ("<a><g:posList/>", "", "</a>"),
+    ],
+    ids=["a ring on each level", "a long ring at the bottom", "attributes", "segments far from their dimension"],
+)
+def test_nesting_that_multiplies_the_content_is_refused(opening, core, closing):
+    nest = f"<g:exterior>{opening * 100_000}{core}{closing * 100_000}</g:exterior>"
+    with pytest.raises(ValueError, match="zbyt gleboko zagniezdzone"):
+        parse_gml(saved(collection(f"<dzialki>{polygon(nest, attributes=THREE)}</dzialki>")))
+
+
 def test_self_test(program):
     run = program("--main", "qorv_gml_core", SAMPLE)
     assert (run.returncode, run.stdout.count("[OK ]")) == (0, 8)

@@ -22,7 +22,7 @@ using Buildings = std::vector<Building>;
 
 /// Reads UTF-8, whatever is declared; other bytes can only spoil names, which are not used. A building
 /// without a footprint or a height is left out. Raises xml::ParseError, and ValueError for a dimension below
-/// two.
+/// two or for buildings nested out of all proportion.
 Buildings parsuj_citygml_lod1(std::string_view xml_text);
 
 /// The form in which the suite's other modules take buildings.

@@ -26,8 +26,8 @@ std::string feature_query(std::string_view service, Point centre, std::int64_t r
     const Box square{centre - half, centre + half};
     return fmt::format(
         "{0}?SERVICE=WMS&VERSION=1.3.0&REQUEST=GetFeatureInfo&LAYERS={1}&QUERY_LAYERS={1}&CRS=EPSG:2180"
-        "&BBOX={2:.2f},{3:.2f},{4:.2f},{5:.2f}&WIDTH=101&HEIGHT=101&I=50&J=50&INFO_FORMAT=text/"
-        "plain&FEATURE_COUNT=1",
+        "&BBOX={2:.2f},{3:.2f},{4:.2f},{5:.2f}&WIDTH=101&HEIGHT=101&I=50&J=50"
+        "&INFO_FORMAT=text/plain&FEATURE_COUNT=1",
         service, fmt::format("Modele_3D_budynkow_LoD1_{}", rok), square.min.y, square.min.x, square.max.y,
         square.max.x);
 }

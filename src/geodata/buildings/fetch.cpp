@@ -100,11 +100,10 @@ Buildings pobierz_budynki(const runtime::Module& module, const Request& request)
     const Box box = query_box(module, request);
     const auto county = _link_powiatu(module, box.centre(), request.rok, request.timeout);
     if (!county) {
-        throw RuntimeError(
-            fmt::format("GUGiK ModeleBudynkow3D: brak modelu LOD1 {} w tym punkcie (EPSG:2180 E={:.1f} "
-                        "N={:.1f}). Sprawdz rok/pokrycie "
-                        "albo czy rysunek jest w ukladzie PL (2000/1992).",
-                        request.rok, box.centre().x, box.centre().y));
+        throw RuntimeError(fmt::format(
+            "GUGiK ModeleBudynkow3D: brak modelu LOD1 {} w tym punkcie (EPSG:2180 E={:.1f} N={:.1f}). "
+            "Sprawdz rok/pokrycie albo czy rysunek jest w ukladzie PL (2000/1992).",
+            request.rok, box.centre().x, box.centre().y));
     }
     Buildings buildings =
         read_archive(_pobierz_zip_powiatu(*county, request.rok, request.timeout), *county, box);

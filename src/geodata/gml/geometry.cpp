@@ -81,8 +81,8 @@ Rings GeometryReader::_ms_rings() const {
     Rings rings;
     std::optional<xml::Element> previous;
     for (const xml::Element polygon : feature_.find_all({"Polygon"})) {
-        if (previous && previous->encloses(polygon))
-            continue;  // its boundaries have been read with that one's
+        // The boundaries of a polygon inside another have been read with the outer one's.
+        if (previous && previous->encloses(polygon)) continue;
         for (const xml::Element boundary : polygon.find_all(boundaries))
             add_ring(rings, boundary, {"posList"});
         previous = polygon;

@@ -55,9 +55,8 @@ std::string escape_bare_ampersands(std::string_view text) {
 xml::Document _wczytaj_root(std::string_view path) {
     if (is_web_page(runtime::File(path, "rb").read(sniffed_bytes))) {
         throw ValueError(
-            "To nie jest plik GML — wyglada na strone HTML (zapisany widok GitHub, nie surowy plik). Pobierz "
-            "przez "
-            "przycisk 'Download raw file' i sprawdz, ze plik zaczyna sie od '<?xml'.");
+            "To nie jest plik GML — wyglada na strone HTML (zapisany widok GitHub, nie surowy plik). "
+            "Pobierz przez przycisk 'Download raw file' i sprawdz, ze plik zaczyna sie od '<?xml'.");
     }
     try {
         runtime::File file(path, "rb");

@@ -32,7 +32,7 @@ inline constexpr std::array<FeatureType, 5> FEATURES = {{
     {"EGB_PunktGraniczny", "EGIB_PUNKTY", "idPunktu", Kind::Point},
 }};
 
-/// Raises only what loading the file raises.
+/// Raises what loading the file raises, and ValueError for features nested out of all proportion.
 Record parse_gml(std::string_view path, Epsg default_epsg = DEFAULT_EPSG);
 
 }  // namespace qorv::gml

@@ -51,11 +51,12 @@ Tally draw(std::span<const Entry> obiekty, Point base) {
     _utworz_warstwy(host::Database::working(), obiekty);
     auto ms = host::_otworz_model_space();
     Tally tally;
+    const auto count = [&](int& drawn, bool accepted) { accepted ? ++drawn : ++tally.refused; };
     for (const auto& [warstwa, rings, punkt] : obiekty) {
         for (const Points& ring : rings) {
-            if (ring.size() >= 3) ++(ms && _poli(*ms, ring, base, warstwa) ? tally.n_poly : tally.refused);
+            if (ring.size() >= 3) count(tally.n_poly, ms && _poli(*ms, ring, base, warstwa));
         }
-        if (punkt) ++(ms && _punkt(*ms, *punkt - base, warstwa) ? tally.n_pkt : tally.refused);
+        if (punkt) count(tally.n_pkt, ms && _punkt(*ms, *punkt - base, warstwa));
     }
     return tally;
 }
