@@ -12,6 +12,7 @@ from ezdxf.lldxf.tagwriter import TagCollector
 
 from pyvomt.pyqxrx import QxDb
 from pyvomt.pyqxrx.objects import is_free
+from tolvaris import measure
 from tolvaris.monitor import HostError, host_call, monitor
 
 APP = "QORV_REAKT"
@@ -36,6 +37,8 @@ def link_of(data):
 def _geometry(source):
     if source is None:
         return None
+    if source.dxftype() == "REGION":
+        return measure.outline(source)
     return [(code, float(value) + 0.0) for code, value in TagCollector.dxftags(source) if code in GEOMETRY_CODES]
 
 

@@ -2,8 +2,9 @@
 
 import math
 
-from ezdxf import path
-from ezdxf.math import Vec2, Vec3, is_point_in_polygon_2d
+from ezdxf import bbox, path
+from ezdxf.acis import api as acis
+from ezdxf.math import BoundingBox, Vec2, Vec3, is_point_in_polygon_2d
 
 POLYLINES = ("LWPOLYLINE", "POLYLINE")
 CURVES = ("LINE", "ARC", "CIRCLE", "ELLIPSE", "SPLINE", *POLYLINES)
@@ -152,6 +153,29 @@ def _hatch_area(hatch):
     return math.fsum((-1) ** depth(loop) * abs(_ring_area(loop)) for loop in loops if loop)
 
 
+def outline(region):
+    """The closed ring of a region that is one face with straight edges and no hole; any other has none here."""
+    bodies = acis.load_dxf(region)
+    rings = [ring for body in bodies for mesh in acis.mesh_from_body(body) for ring in mesh.faces_as_vertices()]
+    if len(bodies) != 1 or len(rings) != 1:
+        return []
+    lump = bodies[0].lump
+    others = lump.next_lump, lump.shell.next_shell, lump.shell.face.next_face, lump.shell.face.loop.next_loop
+    return [*rings[0], rings[0][0]] if all(other.is_none for other in others) else []
+
+
+def region_size(region):
+    """(area, perimeter); raises for a region without an outline."""
+    ring = outline(region)
+    if not ring:
+        raise AttributeError("the region is no plain polygon")
+    return abs(_ring_area(ring)), _path_length(ring)
+
+
+def extents(entity):
+    return BoundingBox(outline(entity)) if entity.dxftype() == "REGION" else bbox.extents([entity])
+
+
 def area(curve):
     """An open curve counts as closed by its chord."""
     match curve.dxftype():
@@ -168,4 +192,6 @@ def area(curve):
             return abs(_ring_area([point for point, _ in vertices(curve)]) + bows)
         case "HATCH":
             return _hatch_area(curve)
+        case "REGION":
+            return region_size(curve)[0]
     raise AttributeError(f"{curve.dxftype()} has no area")

@@ -2,8 +2,6 @@
 
 import math
 
-from ezdxf import bbox
-
 from pyvomt.pyqxrx.entities import class_of
 from tolvaris import measure
 from tolvaris.monitor import HostError, host_call
@@ -54,13 +52,17 @@ class Entity:
     def Closed(self):
         return measure.is_closed(self.data)
 
-    @com_property(*measure.POLYLINES, "CIRCLE", "ARC", "ELLIPSE", "SPLINE", "HATCH")
+    @com_property(*measure.POLYLINES, "CIRCLE", "ARC", "ELLIPSE", "SPLINE", "HATCH", "REGION")
     def Area(self):
         return measure.area(self.data)
 
     @com_property(*measure.POLYLINES, "LINE")
     def Length(self):
         return measure.length(self.data)
+
+    @com_property("REGION")
+    def Perimeter(self):
+        return measure.region_size(self.data)[1]
 
     @com_property("CIRCLE")
     def Circumference(self):
@@ -96,7 +98,7 @@ class Entity:
 
     @host_call()
     def GetBoundingBox(self):
-        box = bbox.extents([self.data])
+        box = measure.extents(self.data)
         return box.extmin.xyz, box.extmax.xyz
 
     @com_property("INSERT")

@@ -3,6 +3,8 @@ import tkinter
 from pathlib import Path
 
 import pytest
+from ezdxf.acis import api as acis
+from ezdxf.render import MeshBuilder
 
 from qorv_reaktywne_core import link_of
 from qorv_teksty import T
@@ -62,6 +64,28 @@ def test_labels_table_and_markers(host, untyped):
         + T("pola.msg_uwaga_nie_policzono") % 2
         + T("pola.msg_cofniesz_undo")
     )
+
+
+def shape_region(region, corners):
+    mesh = MeshBuilder()
+    mesh.add_face(corners)
+    acis.export_dxf(region, [acis.body_from_mesh(mesh)])
+    return region
+
+
+@pytest.mark.parametrize("untyped", [False, True])
+def test_a_region_has_a_perimeter_although_it_is_no_curve(host, untyped):
+    selection = pick(shape_region(host.model.add_region(), [(0, 0), (400, 0), (0, 300)]))
+    host.reopen(untyped)
+    host.run("QORV_POLA", ENTER, selection, "0,-100")
+    assert host.model.query("TEXT").first.dxf.align_point == (200, 150, 0)
+    assert [column[1] for column in host.tables()[0][1]] == ["1", "6,00", "12,00"]
+
+    # The refresh has no COM, and so no way to an untyped region.
+    shape_region(host.model.query("REGION").first, [(0, 0), (1200, 0), (0, 500)])
+    host.run("QORV_ODSWIEZ")
+    table = host.model.query("INSERT").first.dxf.color, [column[1] for column in host.tables()[0][1]]
+    assert table == ((1, ["1", "6,00", "12,00"]) if untyped else (256, ["1", "30,00", "30,00"]))
 
 
 def test_without_com_untyped_objects_are_marked_and_typed_ones_measured(host):

@@ -110,6 +110,19 @@ def test_distances_get_a_dashed_line_and_no_link(host):
     assert T("pomiar.msg_przerwano_b") in shown and shown.endswith(T("pomiar.msg_odcinkow_opisanych") % 0)
 
 
+@pytest.mark.parametrize(
+    "call, layer, message",
+    [
+        ("setIsPlottable", "QORV_POMIAR", T("pomiar.msg_odleglosc") % "5.000"),
+        ("setName", "0", T("pomiar.msg_nie_utworzono_warstwy") % ("QORV_POMIAR", "awaria")),
+    ],
+)
+def test_the_measuring_line_gets_as_much_of_its_layer_as_can_be_made(host, call, layer, message):
+    host.fail(call, times=1)
+    assert message in host.run("QORV_POMIAR", "o", ENTER, "0,0", "5,0", ENTER)
+    assert host.model[0].dxf.layer == layer
+
+
 def test_answers_that_measure_nothing(host, module):
     assert host.run("QORV_POMIAR", ESC).endswith(T("pomiar.msg_anulowano"))
     assert host.run("QORV_POMIAR", "b", "w", ESC).endswith(T("pomiar.msg_nic_nie_wskazano"))

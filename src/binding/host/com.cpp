@@ -19,7 +19,11 @@ std::optional<bool> ComEntity::flag(const char* property) const {
 }
 
 std::optional<std::string> ComEntity::text(const char* property) const {
-    return runtime::or_nothing([&] { return runtime::to_text(entity_.attr(property)); });
+    return runtime::or_nothing([&]() -> std::optional<std::string> {
+        const py::object value = entity_.attr(property);
+        if (value.is_none()) return std::nullopt;
+        return runtime::to_text(value);
+    });
 }
 
 std::optional<Point3> ComEntity::point(const char* property) const {

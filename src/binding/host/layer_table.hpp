@@ -28,6 +28,8 @@ public:
 
     [[nodiscard]] static std::optional<LayerTable> open(const Database& database, Mode mode);
 
+    bool has(std::string_view name) const { return runtime::truth(call("has", name)); }
+
     /// In the table's order, without the records whose name is empty or cannot be read.
     std::vector<std::string> names() const;
 

@@ -24,7 +24,8 @@ void style_layer(const Object& record, const LayerStyle& style) {
         const char* const weight = style.weight == LineWeight::Thick ? "kLnWt050" : "kLnWt025";
         record.call("setLineWeight", api("QxDb").attr("LineWeight").attr(weight));
     }
-    if (!style.plottable) record.call("setIsPlottable", false);
+    // A layer that plots is better than none.
+    if (!style.plottable) runtime::ignore_errors([&] { record.call("setIsPlottable", false); });
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ void style_layer(const Object& record, const LayerStyle& style) {
 bool _zapewnij_warstwe(const Database& database, std::string_view name, const LayerStyle& style) {
     const auto table = LayerTable::open(database, Mode::Write);
     if (!table) return false;
-    if (runtime::truth(table->call("has", name))) return true;
+    if (table->has(name)) return true;
     const Object record = new_layer(name);
     style_layer(record, style);
     return is_ok(table->call("add", record.native()));
@@ -42,7 +43,7 @@ void ensure_layers(const Database& database, std::span<const NamedLayer> layers)
     const auto table = LayerTable::open(database, Mode::Write);
     if (!table) return;
     for (const NamedLayer& layer : layers) {
-        if (runtime::or_else([&] { return runtime::truth(table->call("has", layer.name)); }, false)) continue;
+        if (runtime::or_else([&] { return table->has(layer.name); }, false)) continue;
         runtime::ignore_errors([&] {
             const Object record = new_layer(layer.name);
             const auto& [colour, weight, plottable] = layer.style;

@@ -23,6 +23,8 @@ void check_sizes(double text_height, const std::vector<double>& widths) {
 
 }  // namespace
 
+void require_tables() { runtime::import("qorv_tabela_core"); }
+
 bool rysuj_tabele(Point corner, std::string_view title, const Columns& columns, double text_height,
                   const std::vector<std::optional<int>>& max_znaki,
                   const std::vector<std::optional<Rgb>>& kolory) {

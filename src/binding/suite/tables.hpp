@@ -11,6 +11,9 @@
 
 namespace qorv::suite {
 
+/// For a caller that must hear of a missing module before it starts.
+void require_tables();
+
 /// Cell texts, column by column; each column begins with its header.
 using Columns = std::vector<std::vector<std::string>>;
 

@@ -6,6 +6,7 @@
 
 #include "binding/dialog/file_dialogs.hpp"
 #include "binding/host/console.hpp"
+#include "binding/runtime/desktop.hpp"
 #include "binding/runtime/files.hpp"
 #include "binding/runtime/guard.hpp"
 #include "binding/suite/texts.hpp"
@@ -21,10 +22,7 @@ constexpr const char* default_file = "przedmiar_pola.csv";
 constexpr const char* byte_order_mark = "\xEF\xBB\xBF";
 
 std::string free_default_path() {
-    const std::string home = runtime::expand_user("~");
-    const std::string desktop = runtime::join_path(home, "Desktop");
-    std::string path = runtime::join_path(runtime::is_folder(desktop) ? desktop : home, default_file);
-
+    std::string path = runtime::join_path(runtime::desktop_folder(), default_file);
     const auto [stem, extension] = runtime::split_extension(path);
     for (int copy = 2; runtime::path_exists(path); ++copy)
         path = fmt::format("{}_{}{}", stem, copy, extension);

@@ -3,6 +3,7 @@
 #include "binding/suite/texts.hpp"
 #include "takeoff/areas/command.hpp"
 #include "takeoff/areas/figures.hpp"
+#include "takeoff/areas/recompute.hpp"
 
 using namespace qorv;
 

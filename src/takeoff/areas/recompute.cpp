@@ -1,9 +1,10 @@
+#include "takeoff/areas/recompute.hpp"
+
 #include "binding/host/group_data.hpp"
 #include "binding/host/labels.hpp"
 #include "binding/runtime/guard.hpp"
 #include "binding/suite/downcast.hpp"
 #include "binding/suite/entity_geometry.hpp"
-#include "takeoff/areas/command.hpp"
 #include "takeoff/areas/objects.hpp"
 #include "takeoff/areas/table.hpp"
 #include "takeoff/sources.hpp"
@@ -43,7 +44,7 @@ bool was_deleted(std::string_view handle) {
 
 bool _recompute_tabela(const host::ObjectId& table, const suite::Handles& handles,
                        const suite::LinkParameters& params) {
-    runtime::import("qorv_tabela_core");  // its absence is an error, not a table that cannot be recomputed
+    suite::require_tables();  // its absence is an error, not a table that cannot be recomputed
     const double unit = params.number("unit", 1.0);
     const double h = params.number("h", 2.5);
 

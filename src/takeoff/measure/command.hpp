@@ -1,4 +1,4 @@
-// The measurement command: its options, from a window or the command line, and the choice of a mode.
+// The measurement command.
 #pragma once
 
 #include <functional>

@@ -3,13 +3,12 @@
 #include <array>
 
 #include "binding/host/console.hpp"
-#include "binding/host/labels.hpp"
+#include "binding/host/layer_table.hpp"
 #include "binding/host/layers.hpp"
 #include "binding/host/linetypes.hpp"
+#include "binding/runtime/guard.hpp"
 #include "binding/suite/texts.hpp"
 #include "takeoff/linked_labels.hpp"
-#include "takeoff/measure/readers.hpp"
-#include "takeoff/sources.hpp"
 
 namespace qorv::measure {
 namespace {
@@ -24,6 +23,10 @@ constexpr std::array preferred_linetypes{"DASHED", "HIDDEN", "DOT", "Dashed", ow
 /// Without its layer an entity is still drawn, on the current one.
 void ensure_unplotted_layer(const char* nazwa) {
     const auto database = host::Database::working();
+    auto table = host::LayerTable::open(database, host::Mode::Read);
+    if (!table || table->has(nazwa)) return;
+    table->close();
+
     const auto failure =
         runtime::attempt([&] { host::_zapewnij_warstwe(database, nazwa, {.plottable = false}); });
     if (failure) print(T("pomiar.msg_nie_utworzono_warstwy", nazwa, failure->message()));
@@ -36,26 +39,6 @@ std::optional<host::ObjectId> _oid_linetype_przerywany() {
         if (auto id = table->find(name)) return id;
     }
     return table->add(own_linetype, own_pattern);
-}
-
-std::optional<Measurement> measure_again(std::string_view handle) {
-    const auto source = takeoff::open_source(handle);
-    if (!source) return std::nullopt;
-    const std::string kind = source->class_name();
-    if (kind == "QxDbLine") return _op_linia(*source);
-    if (kind == "QxDbPolyline" || kind == "QxDb2dPolyline" || kind == "QxDb3dPolyline")
-        return _op_polilinia(*source);
-    return _op_curve_cast(*source, handle);
-}
-
-bool rewrite_label(const host::ObjectId& id, const Measurement& measurement, bool horizontal) {
-    auto label = host::open_object(id, host::Mode::Write);
-    if (!label) return false;
-    host::set_label_text(*label, measurement.text);
-    if (runtime::attempt([&] { host::realign_label(*label, measurement.at); }))
-        runtime::ignore_errors([&] { host::set_label_position(*label, measurement.at); });
-    runtime::ignore_errors([&] { label->set_rotation(label_rotation(measurement, horizontal)); });
-    return true;
 }
 
 }  // namespace
@@ -94,15 +77,6 @@ void _rysuj_linie_pomiaru(Point3 a, Point3 b) {
         if (const auto dashed = _oid_linetype_przerywany()) host::set_linetype(line, *dashed);
     });
     static_cast<void>(space->append(line));  // the result is the label, which does without its line
-}
-
-bool _recompute(const host::ObjectId& label, const suite::Handles& handles,
-                const suite::LinkParameters& params) {
-    if (handles.empty()) return false;
-    const auto measurement = runtime::or_nothing([&] { return measure_again(handles.front()); });
-    if (!measurement) return false;
-    const bool horizontal = params.flag("poziomo");
-    return runtime::or_else([&] { return rewrite_label(label, *measurement, horizontal); }, false);
 }
 
 }  // namespace qorv::measure

@@ -2,7 +2,7 @@
 #include "binding/host/command.hpp"
 #include "binding/suite/texts.hpp"
 #include "takeoff/measure/command.hpp"
-#include "takeoff/measure/drawing.hpp"
+#include "takeoff/measure/recompute.hpp"
 
 using namespace qorv;
 

@@ -1,4 +1,4 @@
-"""Curves, and the hatch, which has an area like them."""
+"""Curves, and the hatch and the region, which have an area like them."""
 
 import math
 
@@ -70,6 +70,16 @@ class QxDbHatch(QxDbEntity, dxftype="HATCH"):
     @reads(NOTHING)
     def getArea(self):
         return Vomt.eOk, measure.area(self.data)
+
+
+class QxDbRegion(QxDbEntity, dxftype="REGION"):
+    @reads(NOTHING)
+    def getArea(self):
+        return Vomt.eOk, measure.area(self.data)
+
+    @reads(NOTHING)
+    def getPerimeter(self):
+        return Vomt.eOk, measure.region_size(self.data)[1]
 
 
 class QxDbLine(QxDbCurve, dxftype="LINE"):

@@ -2,9 +2,9 @@
 
 import math
 
-from ezdxf import bbox
 from ezdxf.entities import factory
 
+from tolvaris import measure
 from tolvaris.monitor import host_call
 from tolvaris.session import session
 
@@ -47,7 +47,7 @@ class QxDbEntity(QxDbObject):
 
     @reads(REFUSED)
     def getGeomExtents(self, extents):
-        box = bbox.extents([self.data])
+        box = measure.extents(self.data)
         if not box.has_data:
             return Vomt.eNotApplicable
         extents.low, extents.high = box.extmin, box.extmax
