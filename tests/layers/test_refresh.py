@@ -91,6 +91,17 @@ def test_a_source_that_cannot_be_measured_turns_the_table_red_and_stays_in_its_s
     assert host.tables() == before and host.model.query("INSERT").first.dxf.color == RED
 
 
+def test_a_table_with_a_row_that_could_not_be_linked_turns_red_too(host):
+    selection = pick(host.model.add_circle((0, 0), 100), host.model.add_circle((300, 0), 100))
+    host.refuse("qxdbEntGet", times=1)  # the first circle's handle
+    host.run("QORV_POLA", "o", selection, "0,-100")
+    before = host.tables()
+
+    host.model.query("CIRCLE").last.dxf.radius = 200
+    host.run("QORV_ODSWIEZ")
+    assert host.tables() == before and host.model.query("INSERT").first.dxf.color == RED
+
+
 def test_lengths_follow_their_sources_in_space(host, reopen):
     line, arc = host.model.add_line((0, 0), (3, 4)), host.model.add_arc((0, 0), 1, 0, 180)
     ring = host.model.add_lwpolyline(square(0, 1), close=True)

@@ -27,6 +27,8 @@ public:
     LinkParameters(std::initializer_list<std::pair<const char*, Value>> entries);
     explicit LinkParameters(const py::object& stored);
 
+    void set_flag(const char* key) { entries_[key] = true; }
+
     bool flag(const char* key) const;
     std::int64_t integer(const char* key, std::int64_t fallback) const;
     double number(const char* key, double fallback) const;

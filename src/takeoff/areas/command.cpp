@@ -49,8 +49,9 @@ void link_table(const host::ObjectId& table, std::span<const Record> rekordy, co
     }
     if (zrodla.empty()) return;
 
-    const suite::LinkParameters params = {
+    suite::LinkParameters params = {
         {"co", "tabela"}, {"unit", options.jed.metres}, {"h", options.text_height()}};
+    if (zrodla.size() < rekordy.size()) params.set_flag(incomplete_link);
     if (const auto failure = runtime::attempt([&] { suite::zapisz_reakt(table, link_kind, zrodla, params); }))
         suite::blad("QORV_POLA.reakt-tab", *failure);
 }

@@ -15,6 +15,9 @@ inline constexpr const char* QORV_VER = "2026-08-15";
 /// The kind under which labels and tables are linked to their sources.
 inline constexpr const char* link_kind = "POLA";
 
+/// Set in the link of a table that has a row without a handle, whose sum cannot be rebuilt from its sources.
+inline constexpr const char* incomplete_link = "niepelna";
+
 struct Unit {
     const char* code;
     double metres;

@@ -45,6 +45,7 @@ bool was_deleted(std::string_view handle) {
 bool _recompute_tabela(const host::ObjectId& table, const suite::Handles& handles,
                        const suite::LinkParameters& params) {
     suite::require_tables();  // its absence is an error, not a table that cannot be recomputed
+    if (params.flag(incomplete_link)) return false;
     const double unit = params.number("unit", 1.0);
     const double h = params.number("h", 2.5);
 
