@@ -70,6 +70,7 @@ def test_wrong_entries_are_dropped(host):
     assert "Zlobek / przedszkole ===\nV=250.5 m3, metoda=sabine, powierzchnia S=19.5 m2" in shown
     assert host.run("QORV_AKUSTYKA", ESC, "0", ESC).endswith(NO_SURFACES)
     assert host.run("QORV_AKUSTYKA", "99", "0", "1", "1", ENTER).endswith(NO_VOLUME)
+    assert "[Akustyka BLAD] ValueError" in host.run("QORV_AKUSTYKA", "1", "100", "1", "1e308", "2", "1e308", ENTER)
 
 
 def test_objects_method_and_air_come_from_the_window(host, windows):

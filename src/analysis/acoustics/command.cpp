@@ -9,6 +9,7 @@
 #include "binding/host/console.hpp"
 #include "binding/host/layers.hpp"
 #include "binding/host/variables.hpp"
+#include "common/arithmetic.hpp"
 
 namespace qorv::acoustics {
 namespace {
@@ -44,7 +45,7 @@ void akustyka(const Libraries& libraries) {
 
     const Calculation calculation = libraries._oblicz(*room);
     print(fmt::format("\n[1/3] RT policzone (metoda {}, S={:g} m2).", calculation.response.metoda,
-                      calculation.response.S_total));
+                      require_finite(calculation.response.S_total)));
 
     const Report linie = _raport_linie(*room, calculation);
     print_lines(linie);
