@@ -33,7 +33,12 @@ class Window:
         return [_caption(widget) for widget in self.widgets() if _caption(widget)]
 
     def field(self, label):
-        """The entry, drop-down list or menu that follows the label beginning with that text."""
+        """The entry, drop-down list or menu that follows the label beginning with that text.
+
+        A number is a position among the entries and lists, for one that has no label.
+        """
+        if isinstance(label, int):
+            return self.widgets(tkinter.Entry)[label]
         widgets = self.widgets()
         at = next(i for i, widget in enumerate(widgets) if (_caption(widget) or "").startswith(label))
         return next(widget for widget in widgets[at:] if isinstance(widget, (tkinter.Entry, tkinter.OptionMenu)))
