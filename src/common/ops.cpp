@@ -1,5 +1,9 @@
 #include "common/ops.hpp"
 
+#include <cmath>
+
+#include "common/arithmetic.hpp"
+
 namespace qorv {
 namespace {
 
@@ -7,29 +11,24 @@ Points square_around(Point centre, double radius) {
     return {centre - Point{radius, radius}, centre + Point{radius, radius}};
 }
 
-Points points_of(const Shape& shape) {
-    return std::visit(Match{
-                          [](const Line& line) {
-                              return Points{line.from, line.to};
-                          },
-                          [](const Polyline& polyline) { return polyline.points; },
-                          [](const Arc& arc) { return square_around(arc.centre, arc.radius); },
-                          [](const Circle& circle) { return square_around(circle.centre, circle.radius); },
-                          [](const Solid& solid) {
-                              return solid.d ? Points{solid.a, solid.b, solid.c, *solid.d}
-                                             : Points{solid.a, solid.b, solid.c};
-                          },
-                          [](const Text& text) { return Points{text.at}; },
-                      },
-                      shape);
+Points span_of(const Line& line) { return {line.from, line.to}; }
+Points span_of(const Polyline& polyline) { return polyline.points; }
+Points span_of(const Arc& arc) { return square_around(arc.centre, arc.radius); }
+Points span_of(const Circle& circle) { return square_around(circle.centre, circle.radius); }
+Points span_of(const Text& text) { return {text.at}; }
+
+Points span_of(const Solid& solid) {
+    return solid.d ? Points{solid.a, solid.b, solid.c, *solid.d} : Points{solid.a, solid.b, solid.c};
 }
 
 }  // namespace
 
+bool is_upside_down(double rotation) { return std::abs(std::remainder(rotation, 2.0 * pi)) > pi / 2.0; }
+
 Points points_of(const Ops& ops) {
     Points points;
     for (const Op& op : ops) {
-        const Points own = points_of(op.shape);
+        const Points own = std::visit([](const auto& shape) { return span_of(shape); }, op.shape);
         points.insert(points.end(), own.begin(), own.end());
     }
     return points;

@@ -58,6 +58,9 @@ struct Text {
     Anchor anchor = Anchor::Start;
 };
 
+/// Whether a text turned by this angle stands on its head. One that runs straight up or down does not.
+bool is_upside_down(double rotation);
+
 using Shape = std::variant<Line, Polyline, Arc, Circle, Solid, Text>;
 
 /// What is left unset stays as the host gives it to a new entity.
@@ -83,6 +86,16 @@ struct Op {
 using Ops = std::vector<Op>;
 
 inline void append(Ops& ops, const Ops& more) { ops.insert(ops.end(), more.begin(), more.end()); }
+
+/// The shapes of one kind, in order.
+template <class Kind>
+std::vector<Kind> shapes_of(const Ops& ops) {
+    std::vector<Kind> shapes;
+    for (const Op& op : ops) {
+        if (const Kind* shape = op.as<Kind>()) shapes.push_back(*shape);
+    }
+    return shapes;
+}
 
 /// The points that span the operations, in order: vertices, text positions, and the corners of the square
 /// around an arc or a circle.

@@ -34,8 +34,8 @@ void check_state_file(runtime::SelfTest& test) {
     ustaw_rynek("de", inst);
     test.chk("po ustaw DE -> rynek()==DE", rynek(inst) == "DE");
     const runtime::JsonObject state = _current(inst);
-    test.chk("ustaw_rynek zachowal 'narzedzia'", state.text("narzedzia") == "n001", state.native());
-    test.chk("ustaw_rynek zachowal 'release'", state.text("release") == "x", state.native());
+    test.chk("ustaw_rynek zachowal 'narzedzia'", state.text("narzedzia") == "n001", state);
+    test.chk("ustaw_rynek zachowal 'release'", state.text("release") == "x", state);
     test.chk("ustaw_rynek('zzz') -> PL", ustaw_rynek("zzz", inst) == "PL" && rynek(inst) == "PL");
 
     runtime::write_text(file, "{ to nie json");

@@ -17,11 +17,11 @@ constexpr double letter_width = 0.62;
 constexpr double tail_from_eave = 3.0;
 constexpr double tip_from_eave = 1.0;
 
-/// Centred above the shaft, and never upside down.
+/// Centred above the shaft, and never upside down. An upright label reads upwards.
 Text label_along(const Line& shaft, const std::string& label, double h) {
     double angle = angle_of(shaft.to - shaft.from);
     Point above = left_normal(heading(shaft));
-    if (angle > pi / 2 || angle <= -pi / 2) {
+    if (is_upside_down(angle) || angle == -pi / 2) {
         angle += pi;
         above = -above;
     }

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "binding/host/texts.hpp"
 #include "binding/runtime/guard.hpp"
 #include "common/errors.hpp"
 
@@ -16,11 +17,7 @@ host::BlockRecord _open_ms() {
 }
 
 /// A label that the host will not turn still tells the slope.
-host::Entity _text_rot(const Text& text) {
-    host::Entity entity = host::_buduj(Text{text.at, text.text, text.height});
-    runtime::ignore_errors([&] { entity.set_rotation(text.rotation); });
-    return entity;
-}
+host::Entity _text_rot(const Text& text) { return host::new_turned_or_level_text(text); }
 
 }  // namespace
 

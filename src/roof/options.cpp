@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "binding/dialog/form.hpp"
 #include "binding/dialog/window.hpp"
 #include "binding/host/console.hpp"
 #include "binding/suite/texts.hpp"
@@ -75,8 +76,7 @@ std::optional<Options> _panel() {
     switches.check(T("dach.okno_koloruj"), v_kol).pack({.anchor = "w"});
     switches.check(T("dach.okno_oblicz"), v_obl).pack({.anchor = "w"});
 
-    root.label(T("dach.okno_hint_obrys"), {.foreground = "#555", .justify = "left", .padx = 14, .pady = 2})
-        .pack({.fill = "x"});
+    dialog::add_hint(root, T("dach.okno_hint_obrys"));
 
     std::optional<Options> wynik;
     const auto _ok = [&] {
@@ -86,8 +86,7 @@ std::optional<Options> _panel() {
         root.close();
     };
     const auto buttons = section(root, 10);
-    buttons.button(T("dach.okno_dalej"), _ok, {.width = 12}).pack({.side = "right"});
-    buttons.button(T("wspolne.anuluj"), root.closer(), {.width = 10}).pack({.side = "right", .padx = 6});
+    dialog::add_buttons_at_right(buttons, {T("dach.okno_dalej"), _ok}, {T("wspolne.anuluj"), root.closer()});
 
     root.run();
     return wynik;
@@ -96,9 +95,9 @@ std::optional<Options> _panel() {
 Slope _pyt_spadek() {
     const auto unit = host::get_keyword(T("dach.prompt_jednostka_spadku"), "Stopnie Procent").value;
     const bool percent = unit && to_upper(*unit).starts_with('P');
-    const auto entry = host::get_string(T("dach.prompt_wartosc_spadku", default_slope, percent ? "%" : " st"),
-                                        host::Blanks::Allowed);
-    return typed_slope(percent ? SlopeUnit::Percent : SlopeUnit::Degrees, entry.value_or(""));
+    const std::string entry =
+        host::get_line(T("dach.prompt_wartosc_spadku", default_slope, percent ? "%" : " st"));
+    return typed_slope(percent ? SlopeUnit::Percent : SlopeUnit::Degrees, entry);
 }
 
 Options _panel_cli() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "binding/host/mtext.hpp"
+#include "binding/host/texts.hpp"
 #include "binding/host/variables.hpp"
 #include "binding/suite/texts.hpp"
 #include "common/arithmetic.hpp"

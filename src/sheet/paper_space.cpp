@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "binding/dialog/form.hpp"
 #include "binding/dialog/window.hpp"
 #include "binding/host/console.hpp"
 #include "binding/host/queue.hpp"
@@ -28,8 +29,8 @@ Answer _pytanie_przestrzen(const SpaceQuestion& question) {
     };
     window.label(question.text, {.justify = "left", .padx = 18, .pady = 14}).pack({.fill = "x"});
     const auto buttons = window.frame({.padx = 14, .pady = 12}).pack({.fill = "x"});
-    buttons.button(question.switch_caption, accept, {.width = 20}).pack({.side = "right"});
-    buttons.button(question.close_caption, window.closer(), {.width = 10}).pack({.side = "right", .padx = 6});
+    dialog::add_buttons_at_right(buttons, {question.switch_caption, accept, 20},
+                                 {question.close_caption, window.closer()});
     window.run();
     return wynik;
 }

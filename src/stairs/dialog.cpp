@@ -1,29 +1,16 @@
 #include "stairs/dialog.hpp"
 
-#include <algorithm>
 #include <functional>
 #include <utility>
 
+#include "binding/dialog/form.hpp"
 #include "binding/dialog/window.hpp"
-#include "common/text.hpp"
 
 namespace qorv::stairs {
 namespace {
 
 constexpr int margin = 14;
 constexpr int least_list_width = 22;
-
-int list_width(const std::vector<std::string>& choices) {
-    int width = least_list_width;
-    for (const std::string& choice : choices)
-        width = std::max(width, static_cast<int>(text_length(choice)) + 2);
-    return width;
-}
-
-constexpr dialog::Grid label_cell(int row) { return {.row = row, .sticky = "w", .pady = 2}; }
-constexpr dialog::Grid field_cell(int row) {
-    return {.row = row, .column = 1, .sticky = "w", .padx = 6, .pady = 2};
-}
 
 /// The rows of whichever form is shown.
 class FormRows {
@@ -36,15 +23,15 @@ public:
         readers_.clear();
         variant_ = form.variant;
         for (int row = 0; const Field& field : form.fields) {
-            fld_.label(field.label + ":").grid(label_cell(row));
-            const auto place = [&](const auto& widget) {
-                widget.grid(field_cell(row++));
+            const auto keep = [&](const auto& widget) {
                 readers_[field.key] = [widget] { return widget.text(); };
             };
+            const std::string label = field.label + ":";
             if (field.choices.empty()) {
-                place(fld_.entry(field.initial, {.width = 16}));
+                keep(dialog::add_entry_row(fld_, row++, label, field.initial, 16));
             } else {
-                place(fld_.combo(field.choices, field.initial, {.width = list_width(field.choices)}));
+                const int width = dialog::fitting_width(field.choices, least_list_width);
+                keep(dialog::add_combo_row(fld_, row++, label, field.choices, field.initial, width));
             }
         }
     }
@@ -66,8 +53,7 @@ private:
 void add_selector(const dialog::Frame& header, const std::vector<Form>& forms, FormRows& rows) {
     std::vector<std::string> names;
     for (const Form& form : forms) names.push_back(form.name);
-    header.label("Wariant:").grid(label_cell(0));
-    const auto cbw = header.combo(names, names.front(), {.width = least_list_width}).grid(field_cell(0));
+    const auto cbw = dialog::add_combo_row(header, 0, "Wariant:", names, names.front(), least_list_width);
     cbw.on_select([cbw, &forms, &rows] { rows._rebuild(forms.at(static_cast<std::size_t>(cbw.index()))); });
 }
 
@@ -87,10 +73,7 @@ std::optional<Options> _panel(const std::vector<Form>& forms, const suite::Stair
         add_selector(header, forms, rows);
     }
     rows._rebuild(first);
-    window
-        .label("Po zatwierdzeniu wskażesz punkt(y) na rysunku.",
-               {.foreground = "#555", .justify = "left", .padx = margin, .pady = 2})
-        .pack({.fill = "x"});
+    dialog::add_hint(window, "Po zatwierdzeniu wskażesz punkt(y) na rysunku.");
 
     std::optional<Entries> wynik;
     const auto _ok = [&] {
@@ -98,8 +81,7 @@ std::optional<Options> _panel(const std::vector<Form>& forms, const suite::Stair
         window.close();
     };
     const auto buttons = window.frame({.padx = margin, .pady = 10}).pack({.fill = "x"});
-    buttons.button("Rysuj >", _ok, {.width = 12}).pack({.side = "right"});
-    buttons.button("Anuluj", window.closer(), {.width = 10}).pack({.side = "right", .padx = 6});
+    dialog::add_buttons_at_right(buttons, {"Rysuj >", _ok}, {"Anuluj", window.closer()});
 
     window.run();
     if (!wynik) return std::nullopt;

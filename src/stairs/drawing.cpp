@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "binding/host/console.hpp"
 #include "binding/host/layers.hpp"
+#include "binding/host/texts.hpp"
 #include "binding/suite/tables.hpp"
 #include "stairs/compliance.hpp"
 
@@ -22,13 +22,8 @@ std::optional<suite::Rgb> colour_of(Marker marker) {
 
 /// An entity that the host will not turn or colour is still worth drawing.
 host::Entity _buduj(const Op& op) {
-    Op plain = op;
-    plain.pen = {};
-    Text* const text = std::get_if<Text>(&plain.shape);
-    const double rotation = text != nullptr ? std::exchange(text->rotation, 0.0) : 0.0;
-
-    host::Entity entity = host::_buduj(plain);
-    if (rotation != 0.0) runtime::ignore_errors([&] { entity.set_rotation(rotation); });
+    const Text* const text = op.as<Text>();
+    host::Entity entity = text ? host::new_turned_or_level_text(*text) : host::_buduj(op.shape);
     runtime::ignore_errors([&] { entity.set_colour(_kolor_op(op)); });
     return entity;
 }
@@ -51,9 +46,7 @@ int insert_block(std::string_view baza_nazwy, const Ops& ops, Point insert_pt) {
         for (const Op& op : ops) count += record.append(_buduj(op)) ? 1 : 0;
         return count > 0;
     });
-    if (!definition) return 0;
-    auto ms = bt->model_space(host::Mode::Write);
-    return ms && ms->append(host::new_reference(*definition, at_height(insert_pt))) ? count : 0;
+    return definition && bt->insert_in_model_space(*definition, at_height(insert_pt)) ? count : 0;
 }
 
 }  // namespace

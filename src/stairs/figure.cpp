@@ -35,9 +35,7 @@ Op znak_wejscia(Point tail, double szer) { return Circle{tail, std::max(3.0, 0.0
 
 double readable_angle(double ang) {
     const double reduced = std::remainder(ang, 2.0 * pi);
-    if (reduced > pi / 2) return reduced - pi;
-    if (reduced < -pi / 2) return reduced + pi;
-    return reduced;
+    return is_upside_down(reduced) ? reduced - std::copysign(pi, reduced) : reduced;
 }
 
 void _obroc_opisy(Ops& ops, double ang) {

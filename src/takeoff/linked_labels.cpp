@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "binding/host/labels.hpp"
+#include "binding/host/texts.hpp"
 
 namespace qorv::takeoff {
 namespace {
@@ -20,7 +20,7 @@ host::Entity text_entity(const LinkedLabel& label) {
 }  // namespace
 
 int write_labels(host::BlockRecord space, std::span<const LinkedLabel> labels, const char* kind,
-                 const std::function<void(const runtime::Failure&)>& skipped) {
+                 const host::OnSkipped& skipped) {
     std::vector<std::pair<host::ObjectId, const LinkedLabel*>> written;
     for (const LinkedLabel& label : labels) {
         const auto failure = runtime::attempt([&] {

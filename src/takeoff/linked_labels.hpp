@@ -23,6 +23,6 @@ struct LinkedLabel {
 /// Writes the labels, closes the space and only then stores their links, which needs everything closed.
 /// Gives the number of labels in the drawing, linked or not. One that raises is reported to `skipped`.
 int write_labels(host::BlockRecord space, std::span<const LinkedLabel> labels, const char* kind,
-                 const std::function<void(const runtime::Failure&)>& skipped = {});
+                 const host::OnSkipped& skipped = {});
 
 }  // namespace qorv::takeoff

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "analysis/acoustics/input.hpp"
+#include "binding/dialog/form.hpp"
 #include "binding/dialog/window.hpp"
 #include "common/number_text.hpp"
 #include "common/text.hpp"
@@ -35,24 +36,20 @@ struct ObjectRow {
 
 RoomFields add_room(const dialog::Window& window, const std::vector<std::string>& types) {
     const auto form = window.frame({.padx = 14, .pady = 10}).pack({.fill = "x"});
-    const auto label = [&](int row, const char* text) {
-        form.label(text).grid({.row = row, .sticky = "w", .pady = 2});
-    };
+
     const auto cell = [](int row, int column, int span = 1) {
         return dialog::Grid{
             .row = row, .column = column, .column_span = span, .sticky = "w", .padx = 6, .pady = 2};
     };
 
-    label(0, "Typ pomieszczenia:");
+    form.label("Typ pomieszczenia:").grid({.sticky = "w", .pady = 2});
     const auto typ = form.combo(types, types.at(0), {.width = 34}).grid(cell(0, 1, 3));
 
-    label(1, "Kubatura V [m3]:");
-    const auto V = form.entry(_fmt(default_volume), {.width = 12}).grid(cell(1, 1));
+    const auto V = dialog::add_entry_row(form, 1, "Kubatura V [m3]:", _fmt(default_volume), 12);
     form.label("Metoda:").grid({.row = 1, .column = 2, .sticky = "w", .padx = {12, 0}, .pady = 2});
     const auto metoda = form.combo({"Auto", "Sabine", "Eyring"}, "Auto", {.width = 10}).grid(cell(1, 3));
 
-    label(2, "Pow. podłogi [m2]:");
-    const auto S_podlogi = form.entry("0", {.width = 12}).grid(cell(2, 1));
+    const auto S_podlogi = dialog::add_entry_row(form, 2, "Pow. podłogi [m2]:", "0", 12);
     form.label("(dla open-space/A/S)", {.foreground = "#777"})
         .grid({.row = 2, .column = 2, .column_span = 2, .sticky = "w"});
 
@@ -123,7 +120,7 @@ std::optional<Room> _panel(const Libraries& libraries) {
     const Form form{add_room(window, libraries.typy_pomieszczen()),
                     add_surfaces(window, libraries.names(Table::Materials)),
                     add_objects(window, libraries.names(Table::Objects))};
-    window.label(hint, {.foreground = "#555", .justify = "left", .padx = 14, .pady = 4}).pack({.fill = "x"});
+    dialog::add_hint(window, hint, 4);
 
     std::optional<Room> wynik;
     const auto _policz = [&] {
@@ -131,8 +128,7 @@ std::optional<Room> _panel(const Libraries& libraries) {
         window.close();
     };
     const auto buttons = window.frame({.padx = 14, .pady = 10}).pack({.fill = "x"});
-    buttons.button("Policz >", _policz, {.width = 12}).pack({.side = "right"});
-    buttons.button("Anuluj", window.closer(), {.width = 10}).pack({.side = "right", .padx = 6});
+    dialog::add_buttons_at_right(buttons, {"Policz >", _policz}, {"Anuluj", window.closer()});
 
     window.run();
     return wynik;

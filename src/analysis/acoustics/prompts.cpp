@@ -13,9 +13,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-std::string ask(std::string_view prompt) {
-    return std::string(trim(host::get_string(prompt, host::Blanks::Allowed).value_or("")));
-}
+std::string ask(std::string_view prompt) { return std::string(trim(host::get_line(prompt))); }
 
 void print_numbered(std::string_view heading, const Names& names) {
     host::print(heading);

@@ -25,9 +25,7 @@ Captions captions_of(const Options& options) {
 
 /// The number of entities that model space accepted.
 int _emituj(const Ops& ops) {
-    auto space = host::_otworz_model_space();
-    if (!space) return 0;
-    return space->draw_each(
+    return host::draw_in_model_space(
         ops, [](const runtime::Failure& failure) { print(T("slonce.msg_pominieto", failure.message())); });
 }
 

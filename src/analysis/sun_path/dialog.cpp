@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "binding/dialog/form.hpp"
 #include "binding/dialog/window.hpp"
 #include "binding/host/console.hpp"
 #include "binding/suite/texts.hpp"
 #include "common/number_text.hpp"
-#include "common/text.hpp"
 
 namespace qorv::sun_path {
 namespace {
@@ -32,21 +32,14 @@ struct Fields {
 
 dialog::Combo add_cities(const dialog::Frame& form) {
     std::vector<std::string> names;
-    int width = 13;
-    for (const City& city : MIASTA) {
-        names.emplace_back(city.name);
-        width = std::max(width, static_cast<int>(text_length(city.name)) + 2);
-    }
-    form.label(T("slonce.okno_miasto")).grid({.sticky = "w", .pady = 2});
-    return form.combo(names, default_city, {.width = width})
-        .grid({.column = 1, .sticky = "w", .padx = 6, .pady = 2});
+    for (const City& city : MIASTA) names.emplace_back(city.name);
+    return dialog::add_combo_row(form, 0, T("slonce.okno_miasto"), names, default_city,
+                                 dialog::fitting_width(names, 13));
 }
 
 Fields add_fields(const dialog::Frame& form) {
     const auto field = [&](int row, const char* key, double value) {
-        form.label(T(key) + ":").grid({.row = row, .sticky = "w", .pady = 2});
-        return form.entry(_fmt(value), {.width = 14})
-            .grid({.row = row, .column = 1, .sticky = "w", .padx = 6, .pady = 2});
+        return dialog::add_entry_row(form, row, T(key) + ":", _fmt(value), 14);
     };
     return {.szer = field(1, "slonce.okno_szer", DEF_SZER),
             .mies = field(2, "slonce.okno_miesiac", DEF_MIESIAC),
@@ -63,8 +56,7 @@ std::optional<Options> ask_in_window() {
         const auto city = std::ranges::find(MIASTA, cities.text(), &City::name);
         if (city != MIASTA.end()) fields.szer.set_text(_fmt(city->szer));
     });
-    window.label(T("slonce.okno_hint"), {.foreground = "#555", .justify = "left", .padx = 14})
-        .pack({.fill = "x"});
+    dialog::add_hint(window, T("slonce.okno_hint"), std::nullopt);
 
     std::optional<Options> wynik;
     const auto _ok = [&] {
@@ -72,8 +64,8 @@ std::optional<Options> ask_in_window() {
         window.close();
     };
     const auto buttons = window.frame({.padx = 14, .pady = 10}).pack({.fill = "x"});
-    buttons.button(T("slonce.okno_dalej"), _ok, {.width = 12}).pack({.side = "right"});
-    buttons.button(T("wspolne.anuluj"), window.closer(), {.width = 10}).pack({.side = "right", .padx = 6});
+    dialog::add_buttons_at_right(buttons, {T("slonce.okno_dalej"), _ok},
+                                 {T("wspolne.anuluj"), window.closer()});
 
     fields.szer.focus();
     window.run();

@@ -10,10 +10,12 @@
 
 namespace qorv::dialog {
 
+/// A description and its patterns, "*.tif *.tiff".
+using FileType = std::pair<std::string, std::string>;
+
 struct FileRequest {
     std::string title;
-    std::vector<std::pair<std::string, std::string>>
-        types;  ///< a description and its patterns, "*.tif *.tiff"
+    std::vector<FileType> types;
     std::string folder;
     std::string name;
     std::string default_extension;

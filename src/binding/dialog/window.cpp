@@ -22,8 +22,6 @@ Window::~Window() {
     runtime::clean_up([&] { close(); });
 }
 
-void Window::fix_size() const { native().attr("resizable")(false, false); }
-
 void Window::set_scaling(double scaling) const {
     runtime::ignore_errors([&] { native().attr("tk").attr("call")("tk", "scaling", scaling); });
 }

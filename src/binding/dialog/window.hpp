@@ -29,9 +29,6 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
-    /// Forbids resizing.
-    void fix_size() const;
-
     /// Pixels per point, for the widgets made afterwards. Never fails.
     void set_scaling(double scaling) const;
 

@@ -20,7 +20,7 @@ bool BlockRecord::draw_all(const Ops& ops) {
     return std::ranges::all_of(ops, [&](const Op& op) { return draw(op).has_value(); });
 }
 
-int BlockRecord::draw_each(const Ops& ops, const std::function<void(const runtime::Failure&)>& skipped) {
+int BlockRecord::draw_each(const Ops& ops, const OnSkipped& skipped) {
     int drawn = 0;
     for (const Op& op : ops) {
         const auto failure = runtime::attempt([&] { drawn += draw(op) ? 1 : 0; });
@@ -85,6 +85,11 @@ std::optional<ObjectId> BlockTable::find_or_build(std::string_view name, const F
 
 std::optional<ObjectId> BlockTable::find_or_build(std::string_view name, const Ops& ops) {
     return find_or_build(name, [&](BlockRecord& record) { return record.draw_all(ops); });
+}
+
+bool BlockTable::insert_in_model_space(const ObjectId& definition, Point3 at, double rotation) const {
+    auto space = model_space(Mode::Write);
+    return space && space->append(new_reference(definition, at, rotation));
 }
 
 Entity new_reference(const ObjectId& definition, Point3 at, double rotation) {

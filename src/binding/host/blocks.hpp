@@ -26,6 +26,9 @@ private:
     py::object iterator_;
 };
 
+/// Hears of an entity that raised and was left out.
+using OnSkipped = std::function<void(const runtime::Failure&)>;
+
 class BlockRecord : public Object {
 public:
     explicit BlockRecord(Object object) : Object(std::move(object)) {}
@@ -40,8 +43,7 @@ public:
 
     /// Goes on after a refusal and counts the entities that were accepted. With `skipped`, an operation that
     /// raises is reported there and left out too.
-    [[nodiscard]] int draw_each(const Ops& ops,
-                                const std::function<void(const runtime::Failure&)>& skipped = {});
+    [[nodiscard]] int draw_each(const Ops& ops, const OnSkipped& skipped = {});
 
     [[nodiscard]] std::optional<EntityWalk> walk() const;
 
@@ -71,6 +73,10 @@ public:
     /// The definition of that name as it is, or else a new one.
     [[nodiscard]] std::optional<ObjectId> find_or_build(std::string_view name, const Fill& fill);
     [[nodiscard]] std::optional<ObjectId> find_or_build(std::string_view name, const Ops& ops);
+
+    /// Appends a reference to a definition; false when model space does not open or refuses it.
+    [[nodiscard]] bool insert_in_model_space(const ObjectId& definition, Point3 at,
+                                             double rotation = 0.0) const;
 };
 
 /// A new block reference that is in no drawing yet.

@@ -77,4 +77,8 @@ std::optional<ComDocument> _com_doc() {
     return std::nullopt;
 }
 
+bool _skasuj_com(const ComDocument& document, std::string_view handle) {
+    return !runtime::attempt([&] { document.entity(handle).native().attr("Delete")(); });
+}
+
 }  // namespace qorv::host

@@ -61,4 +61,7 @@ ComDocument _polacz_com();
 /// The same, but it never starts a host, and gives nothing when none answers under either of its names.
 std::optional<ComDocument> _com_doc();
 
+/// True when the entity was deleted; never raises.
+bool _skasuj_com(const ComDocument& document, std::string_view handle);
+
 }  // namespace qorv::host

@@ -25,6 +25,8 @@ std::optional<std::string> get_string(std::string_view prompt, Blanks blanks) {
     return text_of(runtime::item(result, 1));
 }
 
+std::string get_line(std::string_view prompt) { return get_string(prompt, Blanks::Allowed).value_or(""); }
+
 Reply<std::string> get_keyword(std::string_view prompt, std::string_view keywords) {
     api("qxedInitGet")(0, keywords);
     const py::object result = api("qxedGetKword")(prompt);

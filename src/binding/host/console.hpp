@@ -30,6 +30,9 @@ enum class Blanks { EndEntry, Allowed };
 /// The entry as typed, empty after Enter; nothing after Escape.
 std::optional<std::string> get_string(std::string_view prompt, Blanks blanks = Blanks::EndEntry);
 
+/// A line that may hold blanks, as typed. Escape acts as Enter.
+std::string get_line(std::string_view prompt);
+
 /// One of the blank-separated keywords, in full.
 Reply<std::string> get_keyword(std::string_view prompt, std::string_view keywords);
 

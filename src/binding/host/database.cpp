@@ -20,14 +20,15 @@ std::optional<BlockRecord> Database::paper_space(Mode mode) const {
     return table ? table->paper_space(mode) : std::nullopt;
 }
 
-std::optional<BlockRecord> Database::current_space(Mode mode) const {
-    return _w_arkuszu() ? paper_space(mode) : model_space(mode);
-}
-
 bool Database::_w_arkuszu() const {
     if (!shows_layout()) return false;
     const auto model = model_space(Mode::Read);
     return !model || model->id() != current_space_id();
+}
+
+int draw_in_model_space(const Ops& ops, const OnSkipped& skipped) {
+    auto space = _otworz_model_space();
+    return space ? space->draw_each(ops, skipped) : 0;
 }
 
 }  // namespace qorv::host

@@ -20,7 +20,6 @@ public:
     // A space is opened by name: opened by its id it comes as a plain object that takes no entities.
     [[nodiscard]] std::optional<BlockRecord> model_space(Mode mode) const;
     [[nodiscard]] std::optional<BlockRecord> paper_space(Mode mode) const;
-    [[nodiscard]] std::optional<BlockRecord> current_space(Mode mode) const;
 
     /// True when a layout is shown, whichever of its spaces is current.
     bool shows_layout() const { return !runtime::truth(database_.attr("tilemode")()); }
@@ -40,5 +39,8 @@ private:
 [[nodiscard]] inline std::optional<BlockRecord> _otworz_model_space() {
     return Database::working().model_space(Mode::Write);
 }
+
+/// Draws loose entities there as `draw_each` does, and counts them; 0 when model space does not open.
+[[nodiscard]] int draw_in_model_space(const Ops& ops, const OnSkipped& skipped);
 
 }  // namespace qorv::host

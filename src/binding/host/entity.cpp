@@ -1,7 +1,7 @@
 #include "binding/host/entity.hpp"
 
 #include "binding/host/api.hpp"
-#include "binding/host/labels.hpp"
+#include "binding/host/texts.hpp"
 #include "binding/runtime/guard.hpp"
 #include "common/arithmetic.hpp"
 
@@ -74,6 +74,8 @@ Entity new_line(Point3 from, Point3 to) {
     return new_entity("QxDbLine", py::make_tuple(point3d(from), point3d(to)));
 }
 
+Entity new_point(Point at) { return new_entity("QxDbPoint", py::make_tuple(point3d(at))); }
+
 Entity _buduj(const Op& op) {
     Entity entity = std::visit([](const auto& shape) { return make(shape); }, op.shape);
     if (!op.pen.layer.empty()) entity.set_layer(op.pen.layer);
@@ -87,6 +89,14 @@ std::optional<Entity> open_entity(const ObjectId& id, Mode mode) {
 
 std::optional<Entity> open_object(const ObjectId& id, Mode mode) {
     return take_opened_as<Entity>(api("qxdbOpenObject")(id.native(), open_mode(mode)));
+}
+
+bool _skasuj(const ObjectId& id) {
+    const auto erase = [&] {
+        auto entity = open_object(id, Mode::Write);
+        return entity && entity->erase();
+    };
+    return runtime::or_else(erase, false);
 }
 
 }  // namespace qorv::host

@@ -40,10 +40,16 @@ Entity _buduj(const Op& op);
 /// The same for a line in space.
 Entity new_line(Point3 from, Point3 to);
 
+/// The same for a point at height 0, whose look is left to the drawing's point style.
+Entity new_point(Point at);
+
 /// Opens by qxdbOpenQxDbEntity, which may give the entity untyped.
 [[nodiscard]] std::optional<Entity> open_entity(const ObjectId& id, Mode mode);
 
 /// Opens by qxdbOpenObject, which gives the entity in its own class.
 [[nodiscard]] std::optional<Entity> open_object(const ObjectId& id, Mode mode);
+
+/// Erases an object that is not open. True when it was erased; never raises.
+bool _skasuj(const ObjectId& id);
 
 }  // namespace qorv::host

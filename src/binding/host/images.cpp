@@ -5,7 +5,6 @@
 #include <string>
 
 #include "binding/host/api.hpp"
-#include "binding/host/references.hpp"
 #include "binding/runtime/guard.hpp"
 
 namespace qorv::host {

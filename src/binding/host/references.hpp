@@ -1,4 +1,4 @@
-// Block references: finding those that a drawing holds, and standing a new one in the user's plane.
+// The block references that a drawing holds.
 #pragma once
 
 #include <optional>
@@ -8,7 +8,6 @@
 
 #include "binding/host/com.hpp"
 #include "binding/host/database.hpp"
-#include "common/ucs.hpp"
 
 namespace qorv::host {
 
@@ -29,17 +28,5 @@ std::vector<PlacedBlock> placed_blocks(const Database& database);
 
 /// Sees them all. Raises when model space cannot be reached.
 std::vector<PlacedBlock> placed_blocks(const ComDocument& document);
-
-/// True when the entity was deleted; never raises.
-bool _skasuj_com(const ComDocument& document, std::string_view handle);
-
-/// The same, natively.
-bool _skasuj(const ObjectId& id);
-
-/// The current user coordinate system, or the world's when it cannot be read.
-Ucs _ucs(const Database& database);
-
-/// A new reference at a point of the user's plane, lying in that plane as far as the host will turn it.
-Entity new_reference(const ObjectId& definition, const Ucs& ucs, Point at);
 
 }  // namespace qorv::host

@@ -33,6 +33,12 @@ SplitPath split_extension(std::string_view path) {
 
 std::string expand_user(std::string_view path) { return to_text(os_path("expanduser")(path)); }
 
+std::string desktop_folder() {
+    const std::string home = expand_user("~");
+    const std::string desktop = join_path(home, "Desktop");
+    return is_folder(desktop) ? desktop : home;
+}
+
 bool path_exists(std::string_view path) { return truth(os_path("exists")(path)); }
 bool is_file(std::string_view path) { return truth(os_path("isfile")(path)); }
 bool is_folder(std::string_view path) { return truth(os_path("isdir")(path)); }

@@ -30,6 +30,9 @@ SplitPath split_extension(std::string_view path);
 /// Replaces a leading "~" by the user's home folder.
 std::string expand_user(std::string_view path);
 
+/// The user's desktop, or the home folder when it has none.
+std::string desktop_folder();
+
 bool path_exists(std::string_view path);
 bool is_file(std::string_view path);
 bool is_folder(std::string_view path);

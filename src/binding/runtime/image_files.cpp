@@ -1,8 +1,5 @@
 #include "binding/runtime/image_files.hpp"
 
-#include "binding/runtime/guard.hpp"
-#include "common/image_header.hpp"
-
 namespace qorv::runtime {
 
 FileBytes::FileBytes(std::string_view path)
@@ -14,11 +11,12 @@ std::string FileBytes::read(std::uint64_t offset, std::size_t count) {
     return file_.read(count);
 }
 
+ImageFormat format_of_name(std::string_view path) {
+    return format_of_extension(split_extension(path).extension);
+}
+
 std::optional<double> _dpi_obrazu(std::string_view path) {
-    return or_nothing([&] {
-        FileBytes file(path);
-        return image_dpi(file, format_of_extension(split_extension(path).extension));
-    });
+    return read_header(path, [&](ByteSource& file) { return image_dpi(file, format_of_name(path)); });
 }
 
 }  // namespace qorv::runtime

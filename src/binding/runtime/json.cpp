@@ -9,7 +9,7 @@ std::optional<JsonObject> JsonObject::parse(std::string_view text) {
 }
 
 std::optional<std::string> JsonObject::text(const char* key) const {
-    const py::object member = members_.attr("get")(key);
+    const py::object member = lookup(members_, key);
     if (!py::isinstance<py::str>(member)) return std::nullopt;
     return to_text(member);
 }

@@ -39,3 +39,12 @@ private:
 };
 
 }  // namespace qorv::runtime
+
+template <>
+struct pybind11::detail::type_caster<qorv::runtime::JsonObject> {
+    static constexpr auto name = const_name("dict");
+
+    static handle cast(const qorv::runtime::JsonObject& object, return_value_policy, handle) {
+        return object.native().inc_ref();
+    }
+};

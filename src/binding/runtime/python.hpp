@@ -42,6 +42,15 @@ std::string type_name(py::handle value);
 /// sequence[index] for anything indexable; raises as Python does.
 py::object item(py::handle sequence, py::ssize_t index);
 
+/// mapping.get(key) and mapping.get(key, fallback), for anything that has such a method.
+template <class Key, class... Fallback>
+py::object lookup(py::handle mapping, const Key& key, const Fallback&... fallback) {
+    return mapping.attr("get")(key, fallback...);
+}
+
+/// `point[0], point[1]`, whatever follows them.
+inline Point plan_point(py::handle point) { return {real(item(point, 0)), real(item(point, 1))}; }
+
 /// A range converts to a list by itself; this gives a tuple, of its members or of a projection of them.
 template <class Range, class Projection = std::identity>
 py::tuple as_tuple(const Range& range, Projection projection = {}) {
@@ -70,9 +79,8 @@ struct type_caster<qorv::Point> {
     PYBIND11_TYPE_CASTER(qorv::Point, const_name("tuple[float, float]"));
 
     bool load(handle source, bool) {
-        using namespace qorv::runtime;
         if (source.is_none()) return false;
-        value = {real(item(source, 0)), real(item(source, 1))};
+        value = qorv::runtime::plan_point(source);
         return true;
     }
 
@@ -88,7 +96,8 @@ struct type_caster<qorv::Point3> {
     bool load(handle source, bool) {
         using namespace qorv::runtime;
         if (source.is_none()) return false;
-        value = {real(item(source, 0)), real(item(source, 1)), real(item(source, 2))};
+        const qorv::Point plan = plan_point(source);
+        value = qorv::at_height(plan, real(item(source, 2)));
         return true;
     }
 

@@ -38,9 +38,6 @@ inline Point unpack_point(py::handle value) {
     return {real(x), real(y)};
 }
 
-/// `point[0], point[1]`, whatever follows them.
-inline Point plan_point(py::handle point) { return {real(item(point, 0)), real(item(point, 1))}; }
-
 /// What `read` makes of each member of an iterable.
 template <class Read>
 auto read_each(py::handle iterable, Read&& read) {

@@ -24,18 +24,18 @@ LinkParameters::LinkParameters(std::initializer_list<std::pair<const char*, Valu
 LinkParameters::LinkParameters(const py::object& stored)
     : entries_(runtime::truth(stored) ? stored : py::dict()) {}
 
-bool LinkParameters::flag(const char* key) const { return runtime::truth(entries_.attr("get")(key)); }
+bool LinkParameters::flag(const char* key) const { return runtime::truth(runtime::lookup(entries_, key)); }
 
 std::int64_t LinkParameters::integer(const char* key, std::int64_t fallback) const {
-    return runtime::to_int(entries_.attr("get")(key, fallback));
+    return runtime::to_int(runtime::lookup(entries_, key, fallback));
 }
 
 double LinkParameters::number(const char* key, double fallback) const {
-    return runtime::to_float(entries_.attr("get")(key, fallback));
+    return runtime::to_float(runtime::lookup(entries_, key, fallback));
 }
 
 std::string LinkParameters::text(const char* key, std::string_view fallback) const {
-    return runtime::to_text(entries_.attr("get")(key, fallback));
+    return runtime::to_text(runtime::lookup(entries_, key, fallback));
 }
 
 void zapisz_reakt(const host::ObjectId& result, std::string_view kind, const Handles& sources) {

@@ -17,7 +17,7 @@ Points _clean(const Points& poly) { return core().attr("_clean")(poly).cast<Poin
 
 Skeleton straight_skeleton(const Points& pts) {
     const py::object result = core().attr("straight_skeleton")(pts);
-    Skeleton skeleton{.converged = runtime::truth(result.attr("get")("ok"))};
+    Skeleton skeleton{.converged = runtime::truth(runtime::lookup(result, "ok"))};
     for (const py::handle ends : result["ridges"]) {
         skeleton.ridges.push_back(
             {runtime::item(ends, 0).cast<Point>(), runtime::item(ends, 1).cast<Point>()});

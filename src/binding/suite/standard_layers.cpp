@@ -1,8 +1,6 @@
 #include "binding/suite/standard_layers.hpp"
 
-#include <fmt/format.h>
-
-#include "common/errors.hpp"
+#include "binding/runtime/sequences.hpp"
 
 namespace qorv::suite {
 namespace {
@@ -20,11 +18,8 @@ void require_full_set(runtime::Module& module) {
 }
 
 LayerCounts _utworz_short(const host::Database& database) {
-    const py::tuple counts = standard_layers("_utworz_short")(database.native());
-    if (counts.size() > 2) throw ValueError("too many values to unpack (expected 2)");
-    if (counts.size() < 2)
-        throw ValueError(fmt::format("not enough values to unpack (expected 2, got {})", counts.size()));
-    return {counts[0], counts[1]};
+    const auto [created, present] = runtime::unpack<2>(standard_layers("_utworz_short")(database.native()));
+    return {created, present};
 }
 
 std::size_t short_set_size() { return py::len(standard_layers("_SHORT")); }

@@ -17,7 +17,7 @@ namespace {
 /// The first code that an element of the runtime's own XML tree names, on itself or below.
 std::optional<int> _srs_epsg(const py::object& elem) {
     for (const py::handle element : elem.attr("iter")()) {
-        const std::string name = runtime::to_text(element.attr("get")("srsName", ""));
+        const std::string name = runtime::to_text(runtime::lookup(element, "srsName", ""));
         if (const auto code = geodata::_epsg_from_srsname(name)) return code;
     }
     return std::nullopt;

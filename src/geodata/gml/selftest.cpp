@@ -6,6 +6,7 @@
 #include <map>
 
 #include "binding/runtime/files.hpp"
+#include "binding/runtime/printed_checks.hpp"
 #include "binding/runtime/program.hpp"
 #include "geodata/gml/parser.hpp"
 
@@ -37,15 +38,6 @@ constexpr std::string_view MS = R"(<wfs:FeatureCollection xmlns:wfs="http://www.
   </ms:dzialki></wfs:member>
 </wfs:FeatureCollection>)";
 
-struct Verdict {
-    bool OK = true;
-
-    void check(std::string_view what, bool passed) {
-        print_line(fmt::format("   [{}] {}", passed ? "OK " : "!! ", what));
-        OK = OK && passed;
-    }
-};
-
 void print_counts(std::string_view title, const Counts& counts) {
     print_line(title);
     for (const auto& [typ, count] : counts) print_line(fmt::format("   {:<30} {}", typ, count));
@@ -53,25 +45,24 @@ void print_counts(std::string_view title, const Counts& counts) {
 
 Point first_point(const Feature& area) { return std::get<Rings>(area.geometry).front().pts.front(); }
 
-void check_counts(Verdict& verdict, const Record& record) {
+void check_counts(runtime::PrintedChecks& test, const Record& record) {
     Counts found(record.liczniki.begin(), record.liczniki.end());
     Counts drawable;
     for (const Feature& feature : record.obiekty) ++drawable[feature.typ];
     print_counts("FEATURE (wszystkie znalezione):", found);
     print_counts("NARYSOWALNE (z geometria):", drawable);
     for (const auto& [typ, expected] : expected_counts)
-        verdict.check(fmt::format("{}: oczek {}, jest {}", typ, expected, found[typ]),
-                      found[typ] == expected);
+        test.chk(fmt::format("{}: oczek {}, jest {}", typ, expected, found[typ]), found[typ] == expected);
 }
 
-void check_axes(Verdict& verdict, const Record& record) {
-    verdict.check("EPSG 2178", record.epsg == 2178);
+void check_axes(runtime::PrintedChecks& test, const Record& record) {
+    test.chk("EPSG 2178", record.epsg == 2178);
     const auto parcel = std::ranges::find(record.obiekty, parcel_type, &Feature::typ);
     if (parcel == record.obiekty.end()) return;
     const auto [x, y] = first_point(*parcel);
     print_line(fmt::format("   dzialka {}: {} ring(ow), pierwszy pkt CAD (x=E,y=N)=({:.2f}, {:.2f})",
                            parcel->id, std::get<Rings>(parcel->geometry).size(), x, y));
-    verdict.check("swap osi (X=E~7.4mln, Y=N~5.8mln)", 7e6 < x && x < 8e6 && 5e6 < y && y < 6e6);
+    test.chk("swap osi (X=E~7.4mln, Y=N~5.8mln)", 7e6 < x && x < 8e6 && 5e6 < y && y < 6e6);
 }
 
 std::ptrdiff_t count_holes(const Record& record) {
@@ -109,14 +100,13 @@ bool _selftest(std::string_view path) {
     print_line(fmt::format("PLIK: {}", path));
     print_line(fmt::format("EPSG: {}", record.epsg ? std::to_string(*record.epsg) : "None"));
 
-    Verdict verdict;
-    check_counts(verdict, record);
-    check_axes(verdict, record);
+    runtime::PrintedChecks test({.passed = "   [OK ] ", .failed = "   [!! ] "});
+    check_counts(test, record);
+    check_axes(test, record);
     print_line(fmt::format("   otwory (interior rings): {}", count_holes(record)));
-    verdict.check("FALLBACK MapServer (WFS): 1 dzialka EGIB_DZIALKI, EPSG 2180, swap N/E",
-                  reads_feature_export());
-    print_line(fmt::format("\n=== SELF-TEST qorv_gml_core: {} ===", verdict.OK ? "PASS" : "FAIL"));
-    return verdict.OK;
+    test.chk("FALLBACK MapServer (WFS): 1 dzialka EGIB_DZIALKI, EPSG 2180, swap N/E", reads_feature_export());
+    print_line(fmt::format("\n=== SELF-TEST qorv_gml_core: {} ===", test.all_passed() ? "PASS" : "FAIL"));
+    return test.all_passed();
 }
 
 }  // namespace qorv::gml

@@ -15,9 +15,7 @@ namespace {
 void say(std::string_view message) { host::print(fmt::format("\n[GML] {}", message)); }
 
 /// Escape counts as an empty answer.
-std::string ask_text(std::string_view prompt) {
-    return std::string(trim(host::get_string(prompt, host::Blanks::Allowed).value_or("")));
-}
+std::string ask_text(std::string_view prompt) { return std::string(trim(host::get_line(prompt))); }
 
 /// Empty when the user cancels. The prompt only replaces a dialog that cannot be shown.
 std::string _wybierz_plik() {

@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "binding/host/entity.hpp"
 #include "binding/host/layers.hpp"
-#include "binding/host/point_entity.hpp"
 
 namespace qorv::gml_import {
 namespace {
@@ -23,11 +23,8 @@ int _kolor(std::string_view warstwa) {
 void _utworz_warstwy(const host::Database& db, std::span<const Entry> obiekty) {
     std::set<std::string_view> nazwy;
     for (const Entry& entry : obiekty) nazwy.insert(entry.warstwa);
-    for (const std::string_view nazwa : nazwy) {
-        // A layer that takes no colour is made without one; any other error comes again and is raised.
-        if (runtime::attempt([&] { host::_zapewnij_warstwe(db, nazwa, {.colour = _kolor(nazwa)}); }))
-            host::_zapewnij_warstwe(db, nazwa, {});
-    }
+    for (const std::string_view nazwa : nazwy)
+        host::_zapewnij_warstwe(db, nazwa, {.colour = _kolor(nazwa)}, host::Styling::BestEffort);
 }
 
 /// An entity that cannot be put on its layer is still drawn, on the current one.

@@ -19,8 +19,8 @@ Entry entry_from(py::handle source) {
 }
 
 Register register_from(const py::object& record) {
-    Register content{.epsg = runtime::to_text(record.attr("get")("epsg"))};
-    if (const py::object obiekty = record.attr("get")("obiekty"); runtime::truth(obiekty)) {
+    Register content{.epsg = runtime::to_text(runtime::lookup(record, "epsg"))};
+    if (const py::object obiekty = runtime::lookup(record, "obiekty"); runtime::truth(obiekty)) {
         for (const py::handle entry : obiekty) content.obiekty.push_back(entry_from(entry));
     }
     return content;

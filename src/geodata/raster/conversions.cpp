@@ -16,12 +16,12 @@ Affine affine_from(const py::object& coefficients) {
 
 Source source_from(const py::dict& record) {
     Source source{affine_from(record["aff"]), record.contains("src") ? runtime::to_text(record["src"]) : "?"};
-    if (runtime::truth(field_of(record, "crs"))) source.crs = runtime::to_text(record["crs"]);
+    if (runtime::truth(runtime::lookup(record, "crs"))) source.crs = runtime::to_text(record["crs"]);
     return source;
 }
 
 std::optional<PixelSize> dims_from(const py::dict& record) {
-    if (!runtime::truth(field_of(record, "dims"))) return std::nullopt;
+    if (!runtime::truth(runtime::lookup(record, "dims"))) return std::nullopt;
     const auto [width, height] = runtime::unpack<2>(record["dims"]);
     return PixelSize{width.cast<std::uint32_t>(), height.cast<std::uint32_t>()};
 }
@@ -50,8 +50,6 @@ py::dict to_python(const Georeference& geo) {
     }
     return record;
 }
-
-py::object field_of(const py::dict& record, const char* key) { return record.attr("get")(key); }
 
 Georeference georeference_from(const py::dict& record) {
     Georeference geo = _wzbogac(source_from(record), dims_from(record));

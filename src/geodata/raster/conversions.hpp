@@ -9,9 +9,6 @@ namespace qorv::raster {
 py::tuple to_python(PixelSize size);
 py::dict to_python(const Georeference& geo);
 
-/// The value under a key, or None.
-py::object field_of(const py::dict& record, const char* key);
-
 /// Only "aff" is required. What the record leaves out of the derived values is worked out again.
 Georeference georeference_from(const py::dict& record);
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "binding/dialog/file_dialogs.hpp"
+#include "binding/dialog/fonts.hpp"
 #include "binding/dialog/text_panel.hpp"
 #include "binding/dialog/window.hpp"
 #include "binding/runtime/files.hpp"
@@ -16,6 +17,8 @@
 namespace qorv::raster {
 namespace {
 
+using dialog::bold_font;
+using dialog::plain_font;
 using suite::T;
 
 constexpr const char* navy = "#0B1F44";
@@ -27,10 +30,6 @@ constexpr const char* white = "#FFFFFF";
 
 constexpr double pixels_per_point = 1.333;
 
-dialog::Font plain_font(int size) {
-    return {.family = runtime::is_windows() ? "Segoe UI" : "", .size = size};
-}
-dialog::Font bold_font(int size) { return {.family = plain_font(size).family, .size = size, .bold = true}; }
 dialog::Font fixed_font(int size) {
     return {.family = runtime::is_windows() ? "Consolas" : "Courier", .size = size};
 }

@@ -35,7 +35,8 @@ std::string report_of_record(const py::object& path, const py::dict& geo) {
 }
 
 std::pair<bool, std::string> place_record(const py::object& path, const py::dict& geo) {
-    if (!runtime::truth(field_of(geo, "dims"))) return {false, suite::T("georaster.msg_brak_wymiarow")};
+    if (!runtime::truth(runtime::lookup(geo, "dims")))
+        return {false, suite::T("georaster.msg_brak_wymiarow")};
     if (!geo.contains("rog_ll")) return {false, suite::T("georaster.msg_brak_rogu")};
     const auto [placed, message] = osadz_raster(runtime::to_path(path), georeference_from(geo));
     return {placed, message};

@@ -16,10 +16,6 @@ bool is_placeable(ImageFormat format) {
     return format == ImageFormat::Tiff || format == ImageFormat::Png || format == ImageFormat::Jpeg;
 }
 
-ImageFormat format_of_name(std::string_view path) {
-    return format_of_extension(runtime::split_extension(path).extension);
-}
-
 /// Without the bytes that are no UTF-8; empty when the file cannot be read.
 std::string side_file_text(std::string_view path) {
     const auto read = [&] { return runtime::is_file(path) ? runtime::read_bytes(path) : std::string(); };
@@ -36,11 +32,8 @@ Extensions world_extensions(std::string_view image_extension) {
 }
 
 std::optional<Source> read_own_tags(std::string_view path) {
-    if (format_of_name(path) != ImageFormat::Tiff) return std::nullopt;
-    return runtime::or_nothing([&] {
-        runtime::FileBytes file(path);
-        return _read_geotiff(file);
-    });
+    if (runtime::format_of_name(path) != ImageFormat::Tiff) return std::nullopt;
+    return runtime::read_header(path, _read_geotiff);
 }
 
 std::optional<Source> _read_world_file(std::string_view raster_path) {
@@ -65,19 +58,15 @@ std::optional<std::string> _read_prj(std::string_view path) {
 }  // namespace
 
 std::optional<PixelSize> _image_dims(std::string_view path) {
-    return runtime::or_nothing([&] {
-        runtime::FileBytes file(path);
-        ImageFormat format = format_of_name(path);
+    return runtime::read_header(path, [&](ByteSource& file) {
+        ImageFormat format = runtime::format_of_name(path);
         if (!is_placeable(format)) format = format_of_content(file);
         return is_placeable(format) ? image_size(file, format) : std::nullopt;
     });
 }
 
 std::optional<double> _dpi_tiff(std::string_view path) {
-    return runtime::or_nothing([&] {
-        runtime::FileBytes file(path);
-        return image_dpi(file, ImageFormat::Tiff);
-    });
+    return runtime::read_header(path, [&](ByteSource& file) { return image_dpi(file, ImageFormat::Tiff); });
 }
 
 std::optional<Georeference> czytaj_georef(std::string_view path) {

@@ -1,6 +1,5 @@
 #include "layers/rename/checkpoint.hpp"
 
-#include "binding/runtime/desktop.hpp"
 #include "binding/runtime/files.hpp"
 #include "binding/runtime/guard.hpp"
 

@@ -4,7 +4,7 @@
 
 #include <unordered_set>
 
-#include "binding/host/layer_table.hpp"
+#include "binding/host/layers.hpp"
 #include "binding/runtime/guard.hpp"
 #include "binding/suite/texts.hpp"
 #include "layers/rename/checkpoint.hpp"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "binding/host/console.hpp"
-#include "binding/host/lettering.hpp"
+#include "binding/host/texts.hpp"
 #include "binding/host/transform.hpp"
 #include "binding/host/variables.hpp"
 #include "binding/suite/texts.hpp"

@@ -1,5 +1,6 @@
 #include "sheet/frame/dialog.hpp"
 
+#include "binding/dialog/form.hpp"
 #include "binding/dialog/window.hpp"
 #include "binding/host/console.hpp"
 #include "binding/suite/texts.hpp"
@@ -10,10 +11,7 @@ namespace {
 
 using suite::T;
 
-Format _panel_cli() {
-    const auto entry = host::get_string(T("formatka.prompt_format"), host::Blanks::Allowed);
-    return format_named(to_upper(trim(entry.value_or(""))));
-}
+Format _panel_cli() { return format_named(to_upper(trim(host::get_line(T("formatka.prompt_format"))))); }
 
 std::optional<Format> ask_in_window() {
     const dialog::Window window(T("formatka.tytul_panel"));
@@ -46,8 +44,7 @@ std::optional<Format> ask_in_window() {
         wynik = format_named(turned ? "A4L" : v_fmt.get());
         window.close();
     };
-    buttons.button(T("wspolne.wstaw"), _ok, {.width = 12}).pack({.side = "right"});
-    buttons.button(T("wspolne.anuluj"), window.closer(), {.width = 10}).pack({.side = "right", .padx = 6});
+    dialog::add_buttons_at_right(buttons, {T("wspolne.wstaw"), _ok}, {T("wspolne.anuluj"), window.closer()});
 
     window.run();
     return wynik;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "binding/host/attributes.hpp"
 #include "binding/host/console.hpp"
 #include "binding/runtime/guard.hpp"
 #include "common/text.hpp"

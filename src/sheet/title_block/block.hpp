@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "binding/host/lettering.hpp"
+#include "binding/host/texts.hpp"
 #include "sheet/title_block/layout.hpp"
 
 namespace qorv::sheet::title_block {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "binding/dialog/form.hpp"
 #include "binding/dialog/window.hpp"
 #include "binding/host/console.hpp"
 #include "common/number_text.hpp"
@@ -102,8 +103,7 @@ std::optional<Form> ask_in_window() {
         window.close();
     };
     const auto buttons = window.frame({.padx = 12, .pady = 10}).pack({.fill = "x"});
-    buttons.button("Dalej -> wskaż punkt", _ok, {.width = 18}).pack({.side = "right"});
-    buttons.button("Anuluj", window.closer(), {.width = 10}).pack({.side = "right", .padx = 6});
+    dialog::add_buttons_at_right(buttons, {"Dalej -> wskaż punkt", _ok, 18}, {"Anuluj", window.closer()});
 
     window.run();
     return wynik;
@@ -112,10 +112,8 @@ std::optional<Form> ask_in_window() {
 /// Escape only leaves a field empty.
 Form _panel_cli() {
     Form form;
-    for (const Field& field : POLA) {
-        const auto answer = host::get_string(fmt::format("\n{}: ", field.prompt), host::Blanks::Allowed);
-        form.values[field.tag] = answer.value_or("");
-    }
+    for (const Field& field : POLA)
+        form.values[field.tag] = host::get_line(fmt::format("\n{}: ", field.prompt));
     return form;
 }
 

@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <utility>
-
 #include "binding/host/console.hpp"
 #include "binding/host/database.hpp"
+#include "binding/host/texts.hpp"
 #include "binding/suite/boot.hpp"
 #include "binding/suite/numbering.hpp"
 #include "binding/suite/reactive.hpp"
@@ -42,20 +41,12 @@ bool _rysuj_tabele(const Table& table, Point corner, double h, const Picked& sou
     return result.drawn;
 }
 
-/// A label that the host will not turn is drawn level.
-host::Entity label_entity(Text label) {
-    const double rotation = std::exchange(label.rotation, 0.0);
-    host::Entity entity = host::_buduj(label);
-    runtime::ignore_errors([&] { entity.set_rotation(rotation); });
-    return entity;
-}
-
 int _etykiety_bokow(const Survey& survey, const Options& options) {
     auto space = host::_otworz_model_space();
     if (!space) return 0;
     int ile = 0;
     for (const Side& side : survey.boki) {
-        if (space->append(label_entity(side_label(survey, side, options)))) ++ile;
+        if (space->append(host::new_turned_or_level_text(side_label(survey, side, options)))) ++ile;
     }
     return ile;
 }

@@ -5,17 +5,9 @@
 #include <cstddef>
 #include <string_view>
 
+#include "common/drawing_unit.hpp"
+
 namespace qorv::boundary {
-
-struct DrawingUnit {
-    std::string_view name;
-    double metres;
-    double millimetres;
-};
-
-inline constexpr DrawingUnit millimetre{"mm", 0.001, 1.0};
-inline constexpr DrawingUnit centimetre{"cm", 0.01, 10.0};
-inline constexpr DrawingUnit metre{"m", 1.0, 1000.0};
 
 enum class AzimuthFormat { Grady, Stopnie, Dms };
 

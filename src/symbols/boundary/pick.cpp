@@ -4,7 +4,6 @@
 
 #include "binding/host/com.hpp"
 #include "binding/host/console.hpp"
-#include "binding/host/curve_queries.hpp"
 #include "binding/host/curves.hpp"
 #include "binding/host/group_data.hpp"
 #include "binding/host/selection.hpp"

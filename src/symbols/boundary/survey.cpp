@@ -64,7 +64,7 @@ Text side_label(const Survey& survey, const Side& side, const Options& options) 
             .text = fmt::format("d={}  Az={}", _fmt_dl(side.dlugosc_m),
                                 _fmt_azymut(side.azymut_deg, options.fmt_az)),
             .height = h,
-            .rotation = std::abs(ang) > pi / 2 ? ang + pi : ang};
+            .rotation = is_upside_down(ang) ? ang + pi : ang};
 }
 
 }  // namespace qorv::boundary

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "binding/dialog/form.hpp"
 #include "binding/dialog/window.hpp"
 #include "binding/host/console.hpp"
 #include "common/number_text.hpp"
@@ -20,21 +21,15 @@ Unit unit_of(std::string_view word) { return word == "Cm" ? Unit::Centimetre : U
 Request _panel_gui() {
     const dialog::Window window("QORV Rzędne");
     const auto form = window.frame({.padx = 14, .pady = 12}).pack({.fill = "x"});
-    auto cell_beside = [&, row = 0](std::string_view label) mutable {
-        form.label(label).grid({.row = row, .sticky = "w", .pady = 2});
-        return dialog::Grid{.row = row++, .column = 1, .sticky = "w", .padx = 6, .pady = 2};
+    const auto list = [&](int row, std::string_view label, const std::vector<std::string>& choices) {
+        return dialog::add_combo_row(form, row, label, choices, choices.front(), 28);
     };
-    const auto list = [&](std::string_view label, const std::vector<std::string>& choices) {
-        const dialog::Grid cell = cell_beside(label);
-        return form.combo(choices, choices.front(), {.width = 28}).grid(cell);
-    };
-    const auto style = list("Wariant:", {"Przekroj", "Rzut", "Okrag (przeciecie linii)"});
-    const auto mode = list("Wartość rzednej:", {"Auto (odczyt z punktu bazowego)", "Reczny (z klawiatury)"});
-    const auto unit = list("Jednostki rysunku:", {"Cm", "M"});
-    const dialog::Grid height_cell = cell_beside("Wysokość cyfr h (0=TEXTSIZE):");
-    const auto height = form.entry("0", {.width = 10}).grid(height_cell);
-    window.label(window_hint, {.foreground = "#555", .justify = "left", .padx = 14, .pady = 2})
-        .pack({.fill = "x"});
+    const auto style = list(0, "Wariant:", {"Przekroj", "Rzut", "Okrag (przeciecie linii)"});
+    const auto mode =
+        list(1, "Wartość rzednej:", {"Auto (odczyt z punktu bazowego)", "Reczny (z klawiatury)"});
+    const auto unit = list(2, "Jednostki rysunku:", {"Cm", "M"});
+    const auto height = dialog::add_entry_row(form, 3, "Wysokość cyfr h (0=TEXTSIZE):", "0", 10);
+    dialog::add_hint(window, window_hint);
 
     Request wynik = Cancelled{};
     const auto _ok = [&] {
@@ -49,8 +44,7 @@ Request _panel_gui() {
         window.close();
     };
     const auto buttons = window.frame({.padx = 14, .pady = 10}).pack({.fill = "x"});
-    buttons.button("Dalej >", _ok, {.width = 12}).pack({.side = "right"});
-    buttons.button("Anuluj", window.closer(), {.width = 10}).pack({.side = "right", .padx = 6});
+    dialog::add_buttons_at_right(buttons, {"Dalej >", _ok}, {"Anuluj", window.closer()});
     buttons.button("↻ Odswiez (przelicz od bazy)", _refresh).pack({.side = "left"});
 
     window.run();
@@ -67,7 +61,7 @@ std::optional<std::string> ask_keyword(std::string_view prompt, std::string_view
 
 /// Escape gives the default too.
 double _num(std::string_view prompt, double fallback) {
-    return parse_entry(host::get_string(prompt, host::Blanks::Allowed).value_or("")).value_or(fallback);
+    return parse_entry(host::get_line(prompt)).value_or(fallback);
 }
 
 Request _panel_cli() {

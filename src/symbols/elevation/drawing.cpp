@@ -28,9 +28,7 @@ bool _wstaw_blok(std::invocable<host::BlockTable&> auto define, Point3 at, doubl
         return false;
     }
     const std::optional<host::ObjectId> definition = define(*blocks);
-    if (!definition) return false;
-    auto space = blocks->model_space(host::Mode::Write);
-    return space && space->append(host::new_reference(*definition, at, rot));
+    return definition && blocks->insert_in_model_space(*definition, at, rot);
 }
 
 }  // namespace

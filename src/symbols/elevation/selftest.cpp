@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "binding/host/command.hpp"
-#include "common/shapes.hpp"
+#include "common/ops.hpp"
 #include "symbols/elevation/command.hpp"
 
 namespace qorv::elevation {

@@ -19,16 +19,12 @@ bool _wstaw_blok(std::string_view nazwa, const Ops& ops, Point at) {
         return false;
     }
     const auto definition = blocks->find_or_build(nazwa, ops);
-    if (!definition) return false;
-    auto space = blocks->model_space(host::Mode::Write);
-    return space && space->append(host::new_reference(*definition, at_height(at)));
+    return definition && blocks->insert_in_model_space(*definition, at_height(at));
 }
 
 /// The number of entities that model space accepted.
 int _emituj(const Ops& ops) {
-    auto space = host::_otworz_model_space();
-    if (!space) return 0;
-    return space->draw_each(
+    return host::draw_in_model_space(
         ops, [](const runtime::Failure& failure) { print(T("pn.msg_pominieto", failure.message())); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "binding/dialog/form.hpp"
 #include "binding/dialog/window.hpp"
 #include "binding/host/console.hpp"
 #include "binding/runtime/guard.hpp"
@@ -72,8 +73,7 @@ std::optional<Arrow> ask_in_window() {
         window.close();
     };
     const auto buttons = window.frame().grid({.row = 3, .column_span = 2, .pady = 12});
-    buttons.button(T("wspolne.wstaw"), _ok, {.width = 12}).pack({.side = "left", .padx = 6});
-    buttons.button(T("wspolne.anuluj"), window.closer(), {.width = 10}).pack({.side = "left", .padx = 6});
+    dialog::add_button_pair(buttons, {T("wspolne.wstaw"), _ok}, {T("wspolne.anuluj"), window.closer()});
 
     _upd();
     height.focus();

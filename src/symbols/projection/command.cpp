@@ -1,7 +1,7 @@
 #include "symbols/projection/command.hpp"
 
 #include "binding/host/console.hpp"
-#include "binding/host/references.hpp"
+#include "binding/host/user_plane.hpp"
 #include "binding/host/variables.hpp"
 #include "binding/suite/texts.hpp"
 #include "common/number_text.hpp"
@@ -21,8 +21,7 @@ std::optional<Method> ask_method() {
 
 /// Anything but a positive number gives the drawing's text height, Escape too.
 double ask_height() {
-    const auto entry = host::get_string(T("rzut.prompt_wysokosc"), host::Blanks::Allowed);
-    const auto h = parse_positive(entry.value_or(""));
+    const auto h = parse_positive(host::get_line(T("rzut.prompt_wysokosc")));
     return h ? *h : host::text_height();
 }
 

@@ -1,5 +1,6 @@
 #include "symbols/scale_bar/dialog.hpp"
 
+#include "binding/dialog/form.hpp"
 #include "binding/dialog/window.hpp"
 #include "binding/host/console.hpp"
 #include "binding/runtime/guard.hpp"
@@ -81,8 +82,7 @@ std::optional<Options> _panel_gui() {
         window.close();
     };
     const auto buttons = window.frame({.padx = 14, .pady = 10}).pack({.fill = "x"});
-    buttons.button(T("wspolne.wstaw"), _ok, {.width = 12}).pack({.side = "right"});
-    buttons.button(T("wspolne.anuluj"), window.closer(), {.width = 10}).pack({.side = "right", .padx = 6});
+    dialog::add_buttons_at_right(buttons, {T("wspolne.wstaw"), _ok}, {T("wspolne.anuluj"), window.closer()});
 
     _przelicz();
     window.run();

@@ -4,7 +4,7 @@
 #include <ranges>
 
 #include "binding/host/command.hpp"
-#include "common/shapes.hpp"
+#include "common/ops.hpp"
 #include "symbols/scale_bar/bar.hpp"
 #include "symbols/scale_bar/command.hpp"
 

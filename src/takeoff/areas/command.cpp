@@ -90,7 +90,7 @@ void take_off_objects(const Options& options) {
     Size total;
     for (const Record& record : rekordy) total += record.size.in_metres(options.jed.metres);
     print_banner();
-    print(T("pola.msg_podsumowanie_tryb", T("pola.tryb_obiekty_short"), options.jed.code, options.skala));
+    print(T("pola.msg_podsumowanie_tryb", T("pola.tryb_obiekty_short"), options.jed.name, options.skala));
     print(T("pola.msg_podsumowanie_pola", rekordy.size(), figure(total.pole), wst_opis,
             T(has_table ? "pola.slowo_tak" : "pola.slowo_nie")));
     if (pominiete > 0) print(T("pola.msg_uwaga_nie_policzono", pominiete));

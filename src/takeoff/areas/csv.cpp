@@ -6,7 +6,6 @@
 
 #include "binding/dialog/file_dialogs.hpp"
 #include "binding/host/console.hpp"
-#include "binding/runtime/desktop.hpp"
 #include "binding/runtime/files.hpp"
 #include "binding/runtime/guard.hpp"
 #include "binding/suite/texts.hpp"

@@ -1,7 +1,7 @@
 #include "takeoff/areas/dialog.hpp"
 
-#include <algorithm>
-
+#include "binding/dialog/form.hpp"
+#include "binding/dialog/menu.hpp"
 #include "binding/dialog/window.hpp"
 #include "binding/host/console.hpp"
 #include "binding/suite/texts.hpp"
@@ -12,30 +12,7 @@ namespace {
 
 using suite::T;
 
-constexpr std::array scales{50, 100, 200, 500};
-constexpr std::array contents{Content::Both, Content::Number, Content::Area};
 constexpr int indent = 18;
-
-/// A captioned menu in one row of a grid; it shows values by their texts and gives the chosen one back.
-template <class Value, std::size_t count>
-class Menu {
-public:
-    template <class Text>
-    Menu(const dialog::Frame& grid, int row, std::string_view caption, const std::array<Value, count>& values,
-         const Value& preset, Text text_of)
-        : values_(values), chosen_(grid.choice(text_of(preset))) {
-        for (const Value& value : values) texts_.push_back(text_of(value));
-        grid.label(caption).grid({.row = row, .sticky = "w"});
-        grid.menu(texts_, chosen_).grid({.row = row, .column = 1, .sticky = "w", .padx = 6});
-    }
-
-    Value get() const { return values_.at(std::ranges::find(texts_, chosen_.get()) - texts_.begin()); }
-
-private:
-    std::array<Value, count> values_;
-    std::vector<std::string> texts_;
-    dialog::Choice chosen_;
-};
 
 std::optional<Options> _panel() {
     const Options preset;
@@ -50,15 +27,17 @@ std::optional<Options> _panel() {
     const auto mode = [&] { return vtryb.get() == "pomieszczenia" ? Mode::Rooms : Mode::Objects; };
 
     const auto drawing = window.frame().pack({.anchor = "w", .padx = indent, .pady = {8, 0}});
-    const Menu vjed(drawing, 0, T("pola.okno_jednostka"), units, preset.jed, [](Unit u) { return u.code; });
-    const Menu vskala(drawing, 1, T("pola.okno_skala"), scales, preset.skala,
-                      [](int scale) { return std::to_string(scale); });
+    const dialog::Menu<DrawingUnit> vjed(drawing, 0, T("pola.okno_jednostka"),
+                                         {millimetre, centimetre, metre}, preset.jed, &DrawingUnit::name);
+    const dialog::Menu<int> vskala(drawing, 1, T("pola.okno_skala"), {50, 100, 200, 500}, preset.skala,
+                                   [](int scale) { return std::to_string(scale); });
 
     const auto vopis = window.flag(preset.opis);
     window.check(T("pola.okno_opis"), vopis).pack({.anchor = "w", .padx = indent, .pady = {8, 0}});
     const auto labels = window.frame().pack({.anchor = "w", .padx = 2 * indent});
-    const Menu vtresc(labels, 0, T("pola.okno_tresc"), contents, preset.tresc,
-                      [](Content content) { return T(std::string("pola.tresc_") + word_of(content)); });
+    const dialog::Menu<Content> vtresc(
+        labels, 0, T("pola.okno_tresc"), {Content::Both, Content::Number, Content::Area}, preset.tresc,
+        [](Content content) { return T(std::string("pola.tresc_") + word_of(content)); });
 
     const auto vtab = window.flag(preset.tabela);
     const auto cb_tab = window.check(T("pola.okno_tabela"), vtab).pack({.anchor = "w", .padx = indent});
@@ -81,8 +60,7 @@ std::optional<Options> _panel() {
         window.close();
     };
     const auto buttons = window.frame().pack({.pady = 12});
-    buttons.button(T("pola.okno_dalej"), _ok, {.width = 12}).pack({.side = "left", .padx = 6});
-    buttons.button(T("wspolne.anuluj"), window.closer(), {.width = 10}).pack({.side = "left", .padx = 6});
+    dialog::add_button_pair(buttons, {T("pola.okno_dalej"), _ok}, {T("wspolne.anuluj"), window.closer()});
 
     window.run();
     return res;

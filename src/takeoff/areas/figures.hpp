@@ -1,11 +1,11 @@
 // The takeoff's options and results, and how its figures are written.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "common/drawing_unit.hpp"
 #include "common/point.hpp"
 
 namespace qorv::areas {
@@ -17,17 +17,6 @@ inline constexpr const char* link_kind = "POLA";
 
 /// Set in the link of a table that has a row without a handle, whose sum cannot be rebuilt from its sources.
 inline constexpr const char* incomplete_link = "niepelna";
-
-struct Unit {
-    const char* code;
-    double metres;
-    double millimetres;
-};
-
-inline constexpr Unit millimetre{"mm", 0.001, 1.0};
-inline constexpr Unit centimetre{"cm", 0.01, 10.0};
-inline constexpr Unit metre{"m", 1.0, 1000.0};
-inline constexpr std::array units{millimetre, centimetre, metre};
 
 /// The height of the texts on paper.
 inline constexpr double PLOT_MM = 2.5;
@@ -43,7 +32,7 @@ Content content_named(std::string_view word);
 
 struct Options {
     Mode tryb = Mode::Objects;
-    Unit jed = centimetre;
+    DrawingUnit jed = centimetre;
     int skala = 100;
     bool opis = true;
     Content tresc = Content::Both;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "binding/host/console.hpp"
-#include "binding/host/curve_queries.hpp"
 #include "binding/host/curves.hpp"
 #include "binding/host/database.hpp"
 #include "binding/host/selection.hpp"

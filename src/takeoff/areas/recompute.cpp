@@ -1,7 +1,7 @@
 #include "takeoff/areas/recompute.hpp"
 
 #include "binding/host/group_data.hpp"
-#include "binding/host/labels.hpp"
+#include "binding/host/texts.hpp"
 #include "binding/runtime/guard.hpp"
 #include "binding/suite/downcast.hpp"
 #include "binding/suite/entity_geometry.hpp"

@@ -1,5 +1,6 @@
 #include "takeoff/measure/dialog.hpp"
 
+#include "binding/dialog/form.hpp"
 #include "binding/dialog/window.hpp"
 #include "binding/host/console.hpp"
 #include "binding/suite/texts.hpp"
@@ -14,21 +15,14 @@ using suite::T;
 std::optional<Request> _panel(double last_height) {
     const dialog::Window window(T("pomiar.okno_tytul"));
     const auto fields = window.frame({.padx = 14, .pady = 12}).pack({.fill = "x"});
-    const auto cell = [&](int row, const char* caption) {
-        fields.label(T(caption)).grid({.row = row, .sticky = "w", .pady = 2});
-        return dialog::Grid{.row = row, .column = 1, .sticky = "w", .padx = 6, .pady = 2};
+    const auto either = [&](int row, const char* caption, const char* preset, const char* other) {
+        return dialog::add_combo_row(fields, row, T(caption), {T(preset), T(other)}, T(preset), 26);
     };
-    const auto either = [&](const dialog::Grid& place, const char* preset, const char* other) {
-        return fields.combo({T(preset), T(other)}, T(preset), {.width = 26}).grid(place);
-    };
-
-    const auto tryb = either(cell(0, "pomiar.okno_tryb"), "pomiar.tryb_boki", "pomiar.tryb_odleglosc");
-    const dialog::Grid height_cell = cell(1, "pomiar.okno_wysokosc");
-    const auto h = fields.entry(replace_all(_fmt(last_height), ".", ","), {.width = 10}).grid(height_cell);
-    const auto orient =
-        either(cell(2, "pomiar.okno_orientacja"), "pomiar.orient_wzdluz", "pomiar.orient_poziomo");
-    window.label(T("pomiar.okno_hint"), {.foreground = "#555", .justify = "left", .padx = 14, .pady = 2})
-        .pack({.fill = "x"});
+    const auto tryb = either(0, "pomiar.okno_tryb", "pomiar.tryb_boki", "pomiar.tryb_odleglosc");
+    const auto h = dialog::add_entry_row(fields, 1, T("pomiar.okno_wysokosc"),
+                                         replace_all(_fmt(last_height), ".", ","), 10);
+    const auto orient = either(2, "pomiar.okno_orientacja", "pomiar.orient_wzdluz", "pomiar.orient_poziomo");
+    dialog::add_hint(window, T("pomiar.okno_hint"));
 
     std::optional<Request> request;
     const auto _ok = [&] {
@@ -37,8 +31,8 @@ std::optional<Request> _panel(double last_height) {
         window.close();
     };
     const auto buttons = window.frame({.padx = 14, .pady = 10}).pack({.fill = "x"});
-    buttons.button(T("pomiar.okno_dalej"), _ok, {.width = 12}).pack({.side = "right"});
-    buttons.button(T("wspolne.anuluj"), window.closer(), {.width = 10}).pack({.side = "right", .padx = 6});
+    dialog::add_buttons_at_right(buttons, {T("pomiar.okno_dalej"), _ok},
+                                 {T("wspolne.anuluj"), window.closer()});
 
     window.run();
     return request;

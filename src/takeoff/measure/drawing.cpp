@@ -3,7 +3,6 @@
 #include <array>
 
 #include "binding/host/console.hpp"
-#include "binding/host/layer_table.hpp"
 #include "binding/host/layers.hpp"
 #include "binding/host/linetypes.hpp"
 #include "binding/runtime/guard.hpp"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/arithmetic.hpp"
+#include "common/ops.hpp"
 
 namespace qorv::measure {
 
@@ -14,8 +15,7 @@ double _kat_odcinka(Point3 a, Point3 b) { return angle_of(b.plan() - a.plan()); 
 
 double _kat_czytelny(double kat) {
     const double angle = floor_mod(kat, 2.0 * pi);
-    const bool upside_down = pi / 2.0 < angle && angle < 3.0 * pi / 2.0;
-    return floor_mod(upside_down ? angle - pi : angle, 2.0 * pi);
+    return floor_mod(is_upside_down(angle) ? angle - pi : angle, 2.0 * pi);
 }
 
 Measurement straight(Point3 from, Point3 to) {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "binding/host/curve_queries.hpp"
 #include "binding/host/curves.hpp"
 #include "binding/suite/downcast.hpp"
 #include "binding/suite/entity_geometry.hpp"

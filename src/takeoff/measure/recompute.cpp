@@ -1,6 +1,6 @@
 #include "takeoff/measure/recompute.hpp"
 
-#include "binding/host/labels.hpp"
+#include "binding/host/texts.hpp"
 #include "binding/runtime/guard.hpp"
 #include "takeoff/measure/readers.hpp"
 #include "takeoff/sources.hpp"

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "binding/host/curve_queries.hpp"
 #include "binding/host/curves.hpp"
 #include "common/arithmetic.hpp"
 
