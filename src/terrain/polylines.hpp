@@ -1,28 +1,15 @@
-// What the swept paths and the slope ticks share in dividing and searching a polyline.
+// Small polylines, and the distance from a segment of one.
 #pragma once
 
-#include <algorithm>
-#include <cstddef>
-
-#include "common/arithmetic.hpp"
 #include "common/ring.hpp"
 
 namespace qorv::terrain {
 
-/// A length up to this is no length, and a position within it is the same position.
-inline constexpr double LENGTH_TOLERANCE = 1e-9;
-
 /// A vector, a squared length or a cross product below this has no direction and cannot be divided by.
 inline constexpr double VANISHING = 1e-12;
 
-/// The most points that one polyline is divided into. A sweep keeps eight tracks of that many, which is
-/// about a gigabyte as Python values.
-inline constexpr std::size_t MAX_DIVISIONS = 1'000'000;
-
-/// A whole number of steps as a count of at least one. Raises when it is not finite or beyond MAX_DIVISIONS.
-inline std::size_t division_count(double steps) {
-    return checked_count(static_cast<double>(to_integer(std::max(steps, 1.0))), MAX_DIVISIONS);
-}
+/// Counter-clockwise from its lower left corner, which is repeated at the end.
+inline Points rectangle(Point low, Point high) { return {low, {high.x, low.y}, high, {low.x, high.y}, low}; }
 
 /// The point of the segment that is nearest to `p`. A segment of about a micrometre counts as its start.
 inline Point _rzut_na_odcinek(Point p, Point a, Point b) {

@@ -225,3 +225,5 @@ def test_chainage_marks_run_on_round_corners():
     path = [(0, 0), (0, 0), (10, 0), (10, 10)]
     assert paths.pikietaz(path, 10) == [((0, 0), 0, 0), ((10, 0), 10, 0), ((10, 10), 20, math.pi / 2)]
     assert paths.pikietaz(path, co_m=15) == [((0, 0), 0, 0), ((10, 5), 15, math.pi / 2)]
+    # Three steps of 0.1 pass the corner by rounding alone.
+    assert [angle for *_, angle in paths.pikietaz([(0, 0), (0.3, 0), (0.3, 0.3)], 0.1)] == [0] * 4 + [math.pi / 2] * 3

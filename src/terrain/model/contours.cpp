@@ -5,8 +5,9 @@
 #include <cmath>
 
 #include "common/arithmetic.hpp"
-#include "terrain/alignment.hpp"
+#include "terrain/coordinates.hpp"
 #include "terrain/model/plan_cells.hpp"
+#include "terrain/steps.hpp"
 
 namespace qorv::terrain {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "binding/runtime/sequences.hpp"
 #include "common/errors.hpp"
-#include "terrain/alignment.hpp"
+#include "terrain/coordinates.hpp"
 #include "terrain/model/plan_cells.hpp"
 
 namespace qorv::terrain {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "terrain/alignment.hpp"
+#include "terrain/coordinates.hpp"
 #include "terrain/model/predicates.hpp"
 #include "terrain/model/spatial_order.hpp"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "terrain/alignment.hpp"
+#include "terrain/coordinates.hpp"
 
 namespace qorv::terrain {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "terrain/alignment.hpp"
+#include "terrain/coordinates.hpp"
 
 namespace qorv::terrain {
 namespace {

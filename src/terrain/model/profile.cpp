@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "terrain/model/interpolation.hpp"
+#include "terrain/steps.hpp"
 
 namespace qorv::terrain {
 
@@ -11,7 +12,7 @@ Stations probki_sciezki(const Alignment& path, double ds) {
 
     const double length = path.length();
     if (!(length > 0.0 && ds > 0.0)) return {};
-    Stations stations{.chainages = running_sums(0.0, length + END_TOLERANCE, ds), .path_length = length};
+    Stations stations{.chainages = running_sums(0.0, length + LENGTH_TOLERANCE, ds), .path_length = length};
     if (length - stations.chainages.back() > shortest_last_step) stations.chainages.push_back(length);
     for (double& chainage : stations.chainages) {
         chainage = std::min(chainage, length);

@@ -4,7 +4,7 @@
 
 #include "common/arithmetic.hpp"
 #include "common/errors.hpp"
-#include "terrain/alignment.hpp"
+#include "terrain/steps.hpp"
 
 namespace qorv::terrain {
 

@@ -2,14 +2,12 @@
 
 #include "common/arithmetic.hpp"
 #include "common/errors.hpp"
-#include "terrain/alignment.hpp"
+#include "terrain/polylines.hpp"
+#include "terrain/steps.hpp"
 
 namespace qorv::road {
-namespace {
 
-Points rectangle(Point low, Point high) { return {low, {high.x, low.y}, high, {low.x, high.y}, low}; }
-
-}  // namespace
+using terrain::rectangle;
 
 Points _kolo_pkt(Point centre, double radius, std::int64_t segments) {
     const auto n = static_cast<double>(segments);

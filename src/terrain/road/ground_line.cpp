@@ -1,6 +1,8 @@
 #include "terrain/road/ground_line.hpp"
 
 #include "common/errors.hpp"
+#include "terrain/coordinates.hpp"
+#include "terrain/steps.hpp"
 
 namespace qorv::road {
 
@@ -13,7 +15,8 @@ GroundLine ground_line(const Ground& ground, const terrain::Alignment::Place& ax
         return z;
     };
     GroundLine line;
-    for (const double offset : terrain::running_sums(-half_width, half_width + terrain::END_TOLERANCE, ds)) {
+    const double last = half_width + terrain::LENGTH_TOLERANCE;
+    for (const double offset : terrain::running_sums(-half_width, last, ds)) {
         line.heights.push_back(height_at(axis.point + offset * left_normal(axis.tangent)));
     }
     line.z_os = height_at(axis.point);

@@ -4,11 +4,12 @@
 #include <algorithm>
 
 #include "binding/runtime/sequences.hpp"
+#include "binding/suite/terrain_model.hpp"
 #include "terrain/alignment.hpp"
+#include "terrain/exports.hpp"
 #include "terrain/road/conversions.hpp"
 #include "terrain/road/ground_line.hpp"
 #include "terrain/road/selftest.hpp"
-#include "terrain/road/terrain_library.hpp"
 
 namespace qorv::road::exported {
 namespace {
@@ -17,12 +18,6 @@ using py::handle;
 using runtime::Module;
 using runtime::real;
 using runtime::truth;
-
-/// A function that reads the published tables, as one that takes only the caller's arguments.
-template <class Result, class... Arguments>
-auto with_tables(const Module& module, Result (*function)(const Module&, Arguments...)) {
-    return [module, function](Arguments... arguments) { return function(module, arguments...); };
-}
 
 template <class Values>
 py::list listed(const Values& values) {
@@ -113,7 +108,7 @@ py::tuple failure(const char* message) { return py::make_tuple(py::list(), py::d
 
 py::tuple teren_poprzeczny(handle pts_xyz, handle sciezka, py::object km, handle polszer, handle ds,
                            py::object tris) {
-    const TerrainLibrary geo;
+    const suite::TerrainModel geo;
     const py::object points = geo.dedup_xyz(pts_xyz);
     if (py::len(points) < 3) return failure("za malo punktow TIN (min 3)");
     if (tris.is_none()) tris = geo.delaunay(points);
@@ -145,7 +140,7 @@ QORV_MODULE(qorv_drogowe_core, module) {
     using namespace qorv;
     namespace exported = road::exported;
     const auto def_with_tables = [&](const char* name, auto function, const auto&... arguments) {
-        module.def(name, exported::with_tables(module, function), arguments...);
+        module.def(name, terrain::with_tables(module, function), arguments...);
     };
     const auto def_section = [&](const char* name, auto function) {
         def_with_tables(name, function, "klasa"_a, "pasy"_a, "trudne"_a = false, "H_skarpy"_a = 1.0,

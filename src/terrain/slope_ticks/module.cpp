@@ -4,7 +4,7 @@
 #include "binding/runtime/program.hpp"
 #include "binding/runtime/sequences.hpp"
 #include "common/text.hpp"
-#include "terrain/polyline_length.hpp"
+#include "terrain/exports.hpp"
 #include "terrain/slope_ticks/selftest.hpp"
 #include "terrain/slope_ticks/ticks.hpp"
 

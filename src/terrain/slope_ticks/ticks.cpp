@@ -4,37 +4,25 @@
 #include <cmath>
 #include <limits>
 
+#include "common/ring.hpp"
+#include "terrain/alignment.hpp"
 #include "terrain/polylines.hpp"
+#include "terrain/steps.hpp"
 
 namespace qorv::slope_ticks {
-namespace {
 
 using terrain::LENGTH_TOLERANCE;
 
-/// The multiples of the spacing, and the total if they fall short of it.
-std::vector<double> sample_positions(double total, double odstep) {
-    const std::size_t n = terrain::division_count(std::floor(total / odstep));
-    std::vector<double> targets{0.0};
-    for (std::size_t k = 1; k <= n; ++k) targets.push_back(static_cast<double>(k) * odstep);
-    if (targets.back() < total - LENGTH_TOLERANCE) targets.push_back(total);
-    return targets;
-}
-
-}  // namespace
-
 Points resample_luk(std::span<const Point> poly, double odstep) {
-    const std::vector<double> targets = sample_positions(path_length(poly), odstep);
-    auto target = targets.begin();
+    const std::size_t steps = terrain::division_count(std::floor(path_length(poly) / odstep));
+    const terrain::Alignment edge(poly, LENGTH_TOLERANCE);
+    Points samples{poly.front()};
+    if (edge.length() == 0.0 || edge.length() + LENGTH_TOLERANCE < odstep) return samples;
 
-    Points samples;
-    double acc = 0.0;
-    for (std::size_t i = 1; i < poly.size(); ++i) {
-        const double seg = distance(poly[i - 1], poly[i]);
-        for (; target != targets.end() && *target <= acc + seg + LENGTH_TOLERANCE; ++target) {
-            const double t = seg < terrain::VANISHING ? 0.0 : (*target - acc) / seg;
-            samples.push_back(between(poly[i - 1], poly[i], std::clamp(t, 0.0, 1.0)));
-        }
-        acc += seg;
+    for (std::size_t k = 1; k <= steps; ++k)
+        samples.push_back(edge.at(static_cast<double>(k) * odstep).point);
+    if (static_cast<double>(steps) * odstep < edge.length() - LENGTH_TOLERANCE) {
+        samples.push_back(edge.at(edge.length()).point);
     }
     return samples;
 }

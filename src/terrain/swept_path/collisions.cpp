@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "terrain/polylines.hpp"
+#include "terrain/steps.hpp"
 #include "terrain/swept_path/envelope.hpp"
 
 namespace qorv::swept_path {

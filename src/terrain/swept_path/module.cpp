@@ -7,7 +7,7 @@
 #include "binding/runtime/collector.hpp"
 #include "binding/runtime/sequences.hpp"
 #include "common/ring.hpp"
-#include "terrain/polyline_length.hpp"
+#include "terrain/exports.hpp"
 #include "terrain/swept_path/conversions.hpp"
 #include "terrain/swept_path/envelope.hpp"
 #include "terrain/swept_path/path.hpp"
@@ -20,6 +20,7 @@ using runtime::plan_point;
 using runtime::read_each;
 using runtime::real;
 using runtime::unpack_point;
+using terrain::with_tables;
 
 namespace {
 
@@ -87,79 +88,56 @@ py::tuple compliance(const runtime::Module& module, const py::object& s, const p
     return py::make_tuple(report.ok, report.lin);
 }
 
-void export_vehicles(runtime::Module& module) {
-    publish_tables(module);
-    module.def("pojazdy_lista", [module] { return py::list(module.get("POJAZDY")); });
-    module.def(
-        "korytarz", [module](const py::object& pojazd) { return corridor_entry(module, pojazd); },
-        "pojazd"_a);
-    module.def(
-        "szerokosc_korytarza",
-        [module](const py::object& pojazd) {
-            const auto corridor = read_corridor(module, pojazd);
-            return corridor ? std::optional(corridor->width()) : std::nullopt;
-        },
-        "pojazd"_a);
-    module.def(
-        "mie_w_korytarzu",
-        [module](const py::object& pojazd, const py::object& inner, const py::object& outer) {
-            const auto corridor = read_corridor(module, pojazd);
-            if (!corridor) return py::make_tuple(py::none(), "brak danych korytarza");
-            const bool ok = corridor->admits_outer(real(outer)) && corridor->admits_inner(real(inner));
-            return py::make_tuple(ok, corridor_comment(*corridor));
-        },
-        "pojazd"_a, "r_wewn_obw"_a, "r_zewn_obw"_a);
+std::optional<double> corridor_width(const runtime::Module& module, const py::object& pojazd) {
+    const auto corridor = read_corridor(module, pojazd);
+    return corridor ? std::optional(corridor->width()) : std::nullopt;
 }
 
-void export_geometry(runtime::Module& module) {
-    module.def("probkuj_sciezke", sampled_path, "punkty"_a, "krok"_a);
-    module.def("dlugosc_sciezki", terrain::polyline_length, "punkty"_a);
-    module.def(
-        "pikietaz",
-        [](const py::object& punkty, double co_m) {
-            return runtime::list_of(pikietaz(read_each(punkty, unpack_point), co_m), [](ChainageMark mark) {
-                return py::make_tuple(mark.at, mark.chainage, mark.angle);
-            });
-        },
-        "punkty"_a, "co_m"_a);
-    module.def(
-        "pole_wielokata",
-        [](const py::object& ring) { return std::abs(signed_area(read_each(ring, unpack_point))); },
-        "ring"_a);
-    module.def(
-        "kolizja",
-        [](const py::object& ring, const py::object& przeszkody, double margines) {
-            const Collision found = kolizja(read_each(ring, plan_point), read_obstacles(przeszkody));
-            return py::dict("kolizje"_a = found.kolizje, "min_odleg"_a = found.min_odleg,
-                            "ok"_a = found.ok(margines));
-        },
-        "ring"_a, "przeszkody"_a, "margines"_a = 0.0);
+py::tuple corridor_verdict(const runtime::Module& module, const py::object& pojazd, const py::object& inner,
+                           const py::object& outer) {
+    const auto corridor = read_corridor(module, pojazd);
+    if (!corridor) return py::make_tuple(py::none(), "brak danych korytarza");
+    const bool ok = corridor->admits_outer(real(outer)) && corridor->admits_inner(real(inner));
+    return py::make_tuple(ok, corridor_comment(*corridor));
 }
 
-void export_sweeps(runtime::Module& module) {
-    using Value = const py::object&;
-    module.def(
-        "swept",
-        [module](Value pojazd, Value sciezka, Value krok, Value overrides) {
-            return swept_result(module, pojazd, sciezka, krok, overrides);
-        },
-        "pojazd"_a, "sciezka"_a, "krok"_a = py::none(), "override"_a = py::none());
-    module.def(
-        "obwiednia_polygon", [](Value s) { return obwiednia_polygon(read_body_tracks(s)); }, "s"_a);
-    module.def("sylwetka_pojazdu", outlines_of, "s"_a, "stacje"_a = py::none());
-    module.def(
-        "raport_zgodnosci",
-        [module](Value s, Value pojazd, Value margines, Value przeszkody) {
-            return compliance(module, s, pojazd, margines, przeszkody);
-        },
-        "s"_a, "pojazd"_a, "margines"_a = 0.0, "przeszkody"_a = py::none());
+py::list chainage_marks(const py::object& punkty, double co_m) {
+    return runtime::list_of(pikietaz(read_each(punkty, unpack_point), co_m), [](ChainageMark mark) {
+        return py::make_tuple(mark.at, mark.chainage, mark.angle);
+    });
+}
+
+double ring_area(const py::object& ring) { return std::abs(signed_area(read_each(ring, unpack_point))); }
+
+Points occupancy_ring(const py::object& s) { return obwiednia_polygon(read_body_tracks(s)); }
+
+py::dict collision_result(const py::object& ring, const py::object& przeszkody, double margines) {
+    const Collision found = kolizja(read_each(ring, plan_point), read_obstacles(przeszkody));
+    return py::dict("kolizje"_a = found.kolizje, "min_odleg"_a = found.min_odleg,
+                    "ok"_a = found.ok(margines));
 }
 
 }  // namespace
 
 QORV_MODULE(qorv_przejezdnosc_core, module) {
-    export_vehicles(module);
-    export_geometry(module);
-    export_sweeps(module);
+    publish_tables(module);
+    module.def("pojazdy_lista", [module] { return py::list(module.get("POJAZDY")); });
+    module.def("korytarz", with_tables(module, corridor_entry), "pojazd"_a);
+    module.def("szerokosc_korytarza", with_tables(module, corridor_width), "pojazd"_a);
+    module.def("mie_w_korytarzu", with_tables(module, corridor_verdict), "pojazd"_a, "r_wewn_obw"_a,
+               "r_zewn_obw"_a);
+
+    module.def("probkuj_sciezke", sampled_path, "punkty"_a, "krok"_a);
+    module.def("dlugosc_sciezki", terrain::polyline_length, "punkty"_a);
+    module.def("pikietaz", chainage_marks, "punkty"_a, "co_m"_a);
+    module.def("pole_wielokata", ring_area, "ring"_a);
+    module.def("kolizja", collision_result, "ring"_a, "przeszkody"_a, "margines"_a = 0.0);
+
+    module.def("swept", with_tables(module, swept_result), "pojazd"_a, "sciezka"_a, "krok"_a = py::none(),
+               "override"_a = py::none());
+    module.def("obwiednia_polygon", occupancy_ring, "s"_a);
+    module.def("sylwetka_pojazdu", outlines_of, "s"_a, "stacje"_a = py::none());
+    module.def("raport_zgodnosci", with_tables(module, compliance), "s"_a, "pojazd"_a, "margines"_a = 0.0,
+               "przeszkody"_a = py::none());
     module.def("selftest", [module] { return selftest(module).result(); });
 }

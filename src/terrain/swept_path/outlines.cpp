@@ -20,8 +20,7 @@ constexpr double cab_length = 0.95;    // of the others
 
 Points _kolo_loc(Point centre, double wl) {
     const Point half{wl / 2.0, wheel_width / 2.0};
-    const Point low = centre - half, high = centre + half;
-    return {low, {high.x, low.y}, high, {low.x, high.y}, low};
+    return terrain::rectangle(centre - half, centre + half);
 }
 
 Outline local_outline(const Unit& unit, bool is_car) {

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "common/arithmetic.hpp"
+#include "terrain/alignment.hpp"
 #include "terrain/polylines.hpp"
+#include "terrain/steps.hpp"
 
 namespace qorv::swept_path {
 
@@ -36,23 +39,15 @@ Points probkuj_sciezke(std::span<const Point> punkty, double krok) {
 }
 
 std::vector<ChainageMark> pikietaz(std::span<const Point> punkty, double co_m) {
+    if (co_m <= 0.0) return {};
+    const terrain::Alignment path(punkty, LENGTH_TOLERANCE);
+    if (path.length() == 0.0) return {};
+
     std::vector<ChainageMark> marks;
-    if (co_m <= 0.0) return marks;
-
-    double target = 0.0;  // the chainage of the next mark
-    double acc = 0.0;     // the length already passed
-    for (std::size_t i = 1; i < punkty.size(); ++i) {
-        const Point from = punkty[i - 1], to = punkty[i];
-        const double slen = distance(from, to);
-        if (slen < LENGTH_TOLERANCE) continue;
-
-        const double reach = acc + slen + LENGTH_TOLERANCE;
-        checked_count(std::floor(reach / co_m), MAX_DIVISIONS);
-        const double angle = angle_of(_norm(to - from));
-        for (; target <= reach; target += co_m) {
-            marks.push_back({between(from, to, (target - acc) / slen), target, angle});
-        }
-        acc += slen;
+    const double last = path.length() + LENGTH_TOLERANCE;
+    for (const double chainage : terrain::running_sums(0.0, last, co_m, MAX_DIVISIONS)) {
+        const auto [point, tangent] = path.at(chainage);
+        marks.push_back({point, chainage, angle_of(tangent)});
     }
     return marks;
 }

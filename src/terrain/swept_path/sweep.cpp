@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "common/arithmetic.hpp"
 #include "common/errors.hpp"
 #include "terrain/polylines.hpp"
 #include "terrain/swept_path/path.hpp"
@@ -50,8 +51,8 @@ Apex farthest_point(std::span<const Point> track, std::span<const Point> front, 
     guide.insert(guide.end(), front.begin(), front.end());
     const std::size_t segments = guide.size() - 1;
 
-    // A point cannot be the farthest once any segment is as near to it as
-    // the record, and the likeliest segment to show that is the one that did so for the point before.
+    // A point cannot be the farthest once any segment is as near to it as the record, and the likeliest
+    // segment to show that is the one that did so for the point before.
     std::size_t apex = first, j = 0;
     double record = -1.0;
     for (std::size_t i = first; i < track.size(); ++i) {

@@ -1,16 +1,16 @@
-// qorv_geo_core as the road library calls it. Bound at each use, so that all else here works without it.
+// qorv_geo_core, the terrain model. Its points and triangles stay the lists that it gave.
 #pragma once
 
 #include <optional>
 
 #include "binding/runtime/python.hpp"
 
-namespace qorv::road {
+namespace qorv::suite {
 
-class TerrainLibrary {
+class TerrainModel {
 public:
     /// Raises ImportError when the module, or one of the three functions, is missing.
-    TerrainLibrary() : TerrainLibrary(runtime::import("qorv_geo_core")) {}
+    TerrainModel() : TerrainModel(runtime::import("qorv_geo_core")) {}
 
     py::object dedup_xyz(py::handle points) const { return dedup_xyz_(points); }
 
@@ -20,9 +20,9 @@ public:
     std::optional<double> interp_z(py::handle points, py::handle triangles, Point p) const;
 
 private:
-    explicit TerrainLibrary(const py::module_& library);
+    explicit TerrainModel(const py::module_& library);
 
     py::object delaunay_, interp_z_, dedup_xyz_;
 };
 
-}  // namespace qorv::road
+}  // namespace qorv::suite

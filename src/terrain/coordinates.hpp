@@ -1,0 +1,20 @@
+// The one refusal of a coordinate that is infinite or NaN.
+#pragma once
+
+#include <cmath>
+
+#include "common/errors.hpp"
+#include "common/point.hpp"
+
+namespace qorv::terrain {
+
+inline void require_coordinate(double value) {
+    if (!std::isfinite(value)) throw ValueError("wspolrzedne musza byc skonczone");
+}
+
+inline void require_coordinates(Point p) {
+    require_coordinate(p.x);
+    require_coordinate(p.y);
+}
+
+}  // namespace qorv::terrain
