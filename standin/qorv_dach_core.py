@@ -14,18 +14,8 @@ def _v(p, q):
     return q[0] - p[0], q[1] - p[1]
 
 
-def _unit(v):
-    length = math.hypot(v[0], v[1])
-    return v[0] / length, v[1] / length
-
-
 def _cross(u, w):
     return u[0] * w[1] - u[1] * w[0]
-
-
-def _edge_normal_in(a, b):
-    x, y = _unit(_v(a, b))
-    return -y, x
 
 
 def _edges(ring):

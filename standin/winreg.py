@@ -95,12 +95,6 @@ def CloseKey(key):
 
 
 @host_call()
-def QueryInfoKey(key):
-    node = _node(_load(), key.path)
-    return len(node["keys"]), len(node["values"]), 0
-
-
-@host_call()
 def EnumKey(key, index):
     return _nth(_node(_load(), key.path)["keys"], index)
 

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace qorv {
 
@@ -30,20 +29,6 @@ public:
         if (bytes.size() != count) return std::nullopt;
         return bytes;
     }
-};
-
-class MemoryBytes final : public ByteSource {
-public:
-    explicit MemoryBytes(std::string bytes) : bytes_(std::move(bytes)) {}
-
-    std::uint64_t size() const override { return bytes_.size(); }
-
-    std::string read(std::uint64_t offset, std::size_t count) override {
-        return offset < size() ? bytes_.substr(static_cast<std::size_t>(offset), count) : std::string();
-    }
-
-private:
-    std::string bytes_;
 };
 
 enum class ByteOrder { Little, Big };

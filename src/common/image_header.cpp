@@ -1,5 +1,6 @@
 #include "common/image_header.hpp"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <utility>

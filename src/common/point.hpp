@@ -55,6 +55,13 @@ struct Point3 {
 
 constexpr Point3 at_height(Point p, double z = 0.0) { return {p.x, p.y, z}; }
 
+constexpr Point3 operator-(Point3 a, Point3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+constexpr double dot(Point3 a, Point3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+constexpr Point3 cross(Point3 a, Point3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
 inline double distance(Point3 a, Point3 b) { return std::hypot(b.x - a.x, b.y - a.y, b.z - a.z); }
 
 struct Box {
@@ -64,6 +71,19 @@ struct Box {
     constexpr double width() const { return max.x - min.x; }
     constexpr double height() const { return max.y - min.y; }
     constexpr Point centre() const { return midpoint(min, max); }
+
+    /// Counter-clockwise from `min`.
+    Points corners() const { return {min, {max.x, min.y}, max, {min.x, max.y}}; }
+
+    /// Larger by the margin on every side.
+    constexpr Box widened(double margin) const {
+        return {min - Point{margin, margin}, max + Point{margin, margin}};
+    }
+
+    /// Boxes that only touch overlap too.
+    constexpr bool overlaps(const Box& other) const {
+        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
+    }
 
     constexpr void include(Point p) {
         min = {std::min(min.x, p.x), std::min(min.y, p.y)};

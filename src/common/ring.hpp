@@ -1,12 +1,19 @@
-// Measures of segments, paths and rings. A ring may repeat its first point at the end, or not.
+// Segments, paths and rings. A ring may repeat its first point at the end, or not.
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <span>
 
 #include "common/point.hpp"
 
 namespace qorv {
+
+/// Evenly spaced on a circle, counter-clockwise from the point to the right of the centre.
+Points regular_polygon(Point centre, double radius, std::size_t corners);
+
+/// The points, which must be some, with the first once more at the end.
+Points closed_ring(Points points);
 
 /// Positive for a counter-clockwise ring. Summed relative to the first vertex, since products of
 /// national-grid coordinates would swallow the last digits.

@@ -5,12 +5,6 @@
 namespace qorv {
 namespace {
 
-double scalar_product(Point3 a, Point3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-Point3 vector_product(Point3 a, Point3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
 Point3 of_unit_length(Point3 v) {
     const double size = distance(Point3{}, v);
     return size > 0.0 ? Point3{v.x / size, v.y / size, v.z / size} : v;
@@ -23,16 +17,16 @@ Point3 Ucs::to_world(Point p) const {
             origin.z + p.x * x_axis.z + p.y * y_axis.z};
 }
 
-Point3 Ucs::normal() const { return vector_product(x_axis, y_axis); }
+Point3 Ucs::normal() const { return cross(x_axis, y_axis); }
 
 double Ucs::rotation() const {
     // The arbitrary axis algorithm of DXF.
     const Point3 n = of_unit_length(normal());
     const bool nearly_vertical = std::abs(n.x) < 1.0 / 64.0 && std::abs(n.y) < 1.0 / 64.0;
     const Point3 across = nearly_vertical ? Point3{0.0, 1.0, 0.0} : Point3{0.0, 0.0, 1.0};
-    const Point3 ax = of_unit_length(vector_product(across, n));
-    const Point3 ay = vector_product(n, ax);
-    return std::atan2(scalar_product(x_axis, ay), scalar_product(x_axis, ax));
+    const Point3 ax = of_unit_length(cross(across, n));
+    const Point3 ay = cross(n, ax);
+    return std::atan2(dot(x_axis, ay), dot(x_axis, ax));
 }
 
 }  // namespace qorv

@@ -1,7 +1,6 @@
 // The checks of a stair, arranged as the table that is drawn beside it.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>

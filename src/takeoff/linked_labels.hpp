@@ -1,7 +1,6 @@
 // Labels that stay linked to what they measure, so that the refresh can find them again.
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string>
 

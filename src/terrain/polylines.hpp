@@ -1,4 +1,4 @@
-// Small polylines, and the distance from a segment of one.
+// The distance from a segment of a polyline.
 #pragma once
 
 #include "common/ring.hpp"
@@ -7,9 +7,6 @@ namespace qorv::terrain {
 
 /// A vector, a squared length or a cross product below this has no direction and cannot be divided by.
 inline constexpr double VANISHING = 1e-12;
-
-/// Counter-clockwise from its lower left corner, which is repeated at the end.
-inline Points rectangle(Point low, Point high) { return {low, {high.x, low.y}, high, {low.x, high.y}, low}; }
 
 /// The point of the segment that is nearest to `p`. A segment of about a micrometre counts as its start.
 inline Point _rzut_na_odcinek(Point p, Point a, Point b) {

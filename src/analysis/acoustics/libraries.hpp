@@ -1,7 +1,6 @@
 // The two acoustics libraries, as the command calls them.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "common/ring.hpp"
+
 namespace qorv::sun_path {
 namespace {
 
@@ -25,11 +27,9 @@ Op in_front(Shape shape) { return {std::move(shape), {WARSTWA}}; }
 Op in_grid(Shape shape) { return {std::move(shape), {WARSTWA_REF}}; }
 
 Polyline okrag(Point centre, double r) {
-    Polyline ring;
-    for (int i = 0; i <= circle_segments; ++i) {
-        ring.points.push_back(centre + r * direction(2.0 * pi * i / circle_segments));
-    }
-    return ring;
+    Points ring = regular_polygon(centre, r, circle_segments);
+    ring.push_back(centre + r * direction(2.0 * pi));
+    return {ring};
 }
 
 /// The horizon, and the altitudes of 30 and 60 degrees.

@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 
 #include "binding/host/api.hpp"
 #include "common/ops.hpp"

@@ -2,7 +2,6 @@
 // Lengths are centimetres and slopes percent. Nothing is caught here.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -22,8 +22,7 @@ std::string _http_bytes(std::string_view url, Timeout timeout) {
 
 /// Asks for the middle pixel of a square around the point. WMS 1.3.0 wants the northing first.
 std::string feature_query(std::string_view service, Point centre, std::int64_t rok) {
-    const Point half{query_half_side, query_half_side};
-    const Box square{centre - half, centre + half};
+    const Box square = Box{centre, centre}.widened(query_half_side);
     return fmt::format(
         "{0}?SERVICE=WMS&VERSION=1.3.0&REQUEST=GetFeatureInfo&LAYERS={1}&QUERY_LAYERS={1}&CRS=EPSG:2180"
         "&BBOX={2:.2f},{3:.2f},{4:.2f},{5:.2f}&WIDTH=101&HEIGHT=101&I=50&J=50"

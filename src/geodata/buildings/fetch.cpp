@@ -33,19 +33,13 @@ void _przelicz_do_2180(const runtime::Module& module, std::span<Point> points, s
 
 /// The grids are turned against each other, so each of the four corners may be an extreme.
 Box query_box(const runtime::Module& module, const Request& request) {
-    const Point margin{request.margines, request.margines};
-    const Point low = request.area.min - margin;
-    const Point high = request.area.max + margin;
+    const auto [low, high] = request.area.widened(request.margines);
     std::array corners = {low, high, Point{low.x, high.y}, Point{high.x, low.y}};
     _przelicz_do_2180(module, corners, request.srid);
     return *bounds(corners);
 }
 
-bool _bbox_przecina(const Points& obrys, const Box& box) {
-    const Box own = *bounds(obrys);
-    return !(own.max.x < box.min.x || own.min.x > box.max.x || own.max.y < box.min.y ||
-             own.min.y > box.max.y);
-}
+bool _bbox_przecina(const Points& obrys, const Box& box) { return bounds(obrys)->overlaps(box); }
 
 bool is_citygml(std::string_view member) {
     const std::string name = to_lower(member);

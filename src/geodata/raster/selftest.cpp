@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "binding/runtime/assertions.hpp"
 #include "binding/runtime/files.hpp"
 #include "binding/runtime/program.hpp"
-#include "common/errors.hpp"
 #include "geodata/raster/conversions.hpp"
 #include "geodata/raster/reading.hpp"
 #include "geodata/raster/test_images.hpp"
@@ -17,25 +17,10 @@ namespace {
 
 constexpr int all_checks = 15;
 
-class Checks {
-public:
-    /// `seen`, if given, becomes the message of the error.
-    template <class... Seen>
-    void require(bool holds, const Seen&... seen) {
-        if (!holds) throw AssertionError((std::string() + ... + runtime::to_text(py::cast(seen))));
-        ++passed_;
-    }
-
-    int passed() const { return passed_; }
-
-private:
-    int passed_ = 0;
-};
-
 bool same_pixel(double a, double b) { return std::abs(a - b) < 1e-9; }
 bool same_place(double a, double b) { return std::abs(a - b) < 1e-6; }
 
-void check_world_file(Checks& checks, std::string_view folder) {
+void check_world_file(runtime::Assertions& checks, std::string_view folder) {
     const std::string png = runtime::join_path(folder, "mapa.png");
     _mk_min_png(png, {100, 50});
     checks.require(_image_dims(png) == PixelSize{100, 50});
@@ -50,7 +35,7 @@ void check_world_file(Checks& checks, std::string_view folder) {
     checks.require(same_place(footprint.szer_swiat, 50.0) && same_place(footprint.wys_swiat, 25.0));
 }
 
-void check_geotiff(Checks& checks, std::string_view folder) {
+void check_geotiff(runtime::Assertions& checks, std::string_view folder) {
     const std::string tiff = runtime::join_path(folder, "orto.tif");
     _mk_geotiff(tiff, {200, 100}, {0.25, 0.25}, {500000.0, 300000.0});
     checks.require(_image_dims(tiff) == PixelSize{200, 100});
@@ -63,7 +48,7 @@ void check_geotiff(Checks& checks, std::string_view folder) {
     checks.require(g->crs == "EPSG:2180", g->crs);
 }
 
-void check_aux_xml(Checks& checks, std::string_view folder) {
+void check_aux_xml(runtime::Assertions& checks, std::string_view folder) {
     const std::string jpeg = runtime::join_path(folder, "foto.jpg");
     _mk_min_jpeg(jpeg, 10, 20);
     checks.require(_image_dims(jpeg) == PixelSize{10, 20});
@@ -76,7 +61,7 @@ void check_aux_xml(Checks& checks, std::string_view folder) {
     checks.require(same_pixel(g->px_x, 2.0) && g->crs == "EPSG:2180", g);
 }
 
-void check_bare_image(Checks& checks, std::string_view folder) {
+void check_bare_image(runtime::Assertions& checks, std::string_view folder) {
     const std::string bare = runtime::join_path(folder, "sam.png");
     runtime::copy_file(runtime::join_path(folder, "mapa.png"), bare);
     runtime::remove_file(runtime::join_path(folder, "mapa.pgw"));
@@ -87,7 +72,7 @@ void check_bare_image(Checks& checks, std::string_view folder) {
 
 bool _selftest() {
     const runtime::TemporaryFolder folder("georaster_");
-    Checks checks;
+    runtime::Assertions checks;
     check_world_file(checks, folder.path());
     check_geotiff(checks, folder.path());
     check_aux_xml(checks, folder.path());

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "binding/runtime/assertions.hpp"
 #include "binding/runtime/files.hpp"
 #include "binding/runtime/program.hpp"
 #include "binding/runtime/zip.hpp"
-#include "common/errors.hpp"
 #include "menu/backup/folder.hpp"
 #include "menu/backup/health.hpp"
 #include "menu/backup/restore.hpp"
@@ -26,7 +26,7 @@ void _mkcuix(std::string_view path, std::string_view filler, int kibi_repeats) {
 }
 
 /// Each check needs the files that the ones before it left.
-class Trial {
+class Trial : runtime::Assertions {
 public:
     explicit Trial(std::string_view folder)
         : active_(runtime::join_path(folder, MAIN_MENU_FILE)), bad_(runtime::join_path(folder, "bad.cuix")) {}
@@ -38,15 +38,10 @@ public:
         check_ring();
         check_versions();
         check_restore();
-        return passed_;
+        return passed();
     }
 
 private:
-    void require(bool holds, const std::string& detail = {}) {
-        if (!holds) throw AssertionError(detail);
-        ++passed_;
-    }
-
     void check_health() {
         _mkcuix(active_, "x", 60);
         require(zdrowy(active_));
@@ -72,7 +67,7 @@ private:
             odswiez(active_, fmt::format("20260822-0100{:02}", i));
         }
         const auto count = std::ssize(_ring(active_));
-        require(count == RING_MAX, fmt::to_string(count));
+        require(count == RING_MAX, count);
     }
 
     void check_versions() {
@@ -91,7 +86,6 @@ private:
 
     std::string active_;
     std::string bad_;
-    int passed_ = 0;
 };
 
 int run_trial() {

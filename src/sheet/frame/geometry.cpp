@@ -21,10 +21,6 @@ Box drawing_frame(const Box& edge) {
     return {edge.min + Point{M_LEWY, M_INNY}, edge.max - Point{M_INNY, M_INNY}};
 }
 
-Points corners_of(const Box& box) {
-    return {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
-}
-
 }  // namespace
 
 Format format_named(std::string_view key) {
@@ -35,7 +31,7 @@ Format format_named(std::string_view key) {
 Ops _linie_ramki(const Format& format) {
     const Box edge = sheet_edge(format);
     const Box frame = drawing_frame(edge);
-    const Points corner = corners_of(edge);
+    const Points corner = edge.corners();
     const auto [cx, cy] = edge.centre();
     return {
         Line{corner[0], corner[1]},
@@ -49,7 +45,7 @@ Ops _linie_ramki(const Format& format) {
     };
 }
 
-Points _ramka_narozniki(const Format& format) { return corners_of(drawing_frame(sheet_edge(format))); }
+Points _ramka_narozniki(const Format& format) { return drawing_frame(sheet_edge(format)).corners(); }
 
 Point left_margin_centre(const Format& format) {
     const Box edge = sheet_edge(format);

@@ -2,6 +2,7 @@
 // call, since the evaluator and other callers see, and may change, those same objects.
 #include <fmt/format.h>
 
+#include <initializer_list>
 #include <string>
 #include <tuple>
 #include <vector>

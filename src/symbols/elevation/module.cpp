@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "binding/host/command.hpp"
-#include "binding/host/references.hpp"
+#include "binding/host/entity.hpp"
 #include "symbols/elevation/command.hpp"
 
 using namespace qorv;

@@ -6,14 +6,13 @@
 
 #include "common/arithmetic.hpp"
 #include "common/errors.hpp"
+#include "common/ring.hpp"
 
 namespace qorv::north_arrow {
 namespace {
 
-Polyline _okrag(Point centre, double r, int seg = 48) {
-    Polyline ring{.closed = true};
-    for (int i = 0; i < seg; ++i) ring.points.push_back(centre + r * direction(2.0 * pi * i / seg));
-    return ring;
+Polyline _okrag(Point centre, double r, std::size_t seg = 48) {
+    return {regular_polygon(centre, r, seg), true};
 }
 
 /// A pointer that is symmetric about its axis, with its east half filled. Both ends lie on the axis; the

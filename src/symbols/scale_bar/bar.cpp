@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "common/arithmetic.hpp"
 #include "common/number_text.hpp"

@@ -1,6 +1,7 @@
 #include "takeoff/measure/readers.hpp"
 
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "binding/host/curves.hpp"

@@ -1,6 +1,7 @@
 #include "terrain/model/big_integer.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace qorv::terrain {

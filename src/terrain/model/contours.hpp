@@ -1,6 +1,7 @@
 // Contour lines: the surface is cut by level planes, and the cuts are joined into polylines.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace qorv::terrain {
@@ -26,12 +27,7 @@ Box reach_of(const Facet& facet) {
     box.include(c);
     const double size = box.width() + box.height();
     if (size * size >= thinnest * std::abs(cross(a - c, b - c))) return WHOLE_PLANE;
-    const Point margin{size * margin_share, size * margin_share};
-    return {box.min - margin, box.max + margin};
-}
-
-bool overlap(const Box& a, const Box& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+    return box.widened(size * margin_share);
 }
 
 /// Boxes around runs of consecutive points, as a complete binary tree: node i has the children 2i and 2i + 1.
@@ -56,7 +52,7 @@ public:
     /// Calls `visit` with the position of every point in the box, and of some near it.
     template <class Visit>
     void search(const Box& box, const Visit& visit, std::size_t node = ROOT) const {
-        if (!overlap(boxes_[node], box)) return;
+        if (!boxes_[node].overlaps(box)) return;
         if (node < first_leaf_) {
             search(box, visit, 2 * node);
             search(box, visit, 2 * node + 1);

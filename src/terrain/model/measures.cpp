@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "terrain/coordinates.hpp"
 
@@ -11,8 +12,7 @@ namespace {
 /// As long as twice the facet's area.
 Point3 normal_of(const Facet& facet) {
     const auto& [a, b, c] = facet;
-    const Point3 u{b.x - a.x, b.y - a.y, b.z - a.z}, v{c.x - a.x, c.y - a.y, c.z - a.z};
-    return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+    return cross(b - a, c - a);
 }
 
 /// The pyramid between the zero plane and the one corner that lies alone on its side of it.
@@ -29,7 +29,7 @@ double pole_trojkata_2d(Point a, Point b, Point c) { return std::abs(cross(b - a
 
 double surface_area(const Facet& facet) {
     const Point3 n = normal_of(facet);
-    return 0.5 * std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    return 0.5 * std::sqrt(dot(n, n));
 }
 
 Slope nachylenie(const Facet& facet) {

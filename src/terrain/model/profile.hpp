@@ -1,6 +1,7 @@
 // The terrain along a path.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 

@@ -45,10 +45,9 @@ double read_wall(const runtime::Module& module, const char* kind, py::handle sci
 }
 
 Stretch::Crossing read_culvert(py::handle przepust) {
-    const py::object get = przepust.attr("get");
-    const py::object length = get("dlugosc_przep");
-    return {.kind = runtime::to_text(get("typ", "przepust")),
-            .opening_area = runtime::real(get("pole_swiatla", 0.0)),
+    const py::object length = runtime::lookup(przepust, "dlugosc_przep");
+    return {.kind = runtime::to_text(runtime::lookup(przepust, "typ", "przepust")),
+            .opening_area = runtime::real(runtime::lookup(przepust, "pole_swiatla", 0.0)),
             .length = runtime::truth(length) ? std::optional(runtime::to_float(length)) : std::nullopt};
 }
 

@@ -2,22 +2,15 @@
 
 #include "common/arithmetic.hpp"
 #include "common/errors.hpp"
-#include "terrain/polylines.hpp"
+#include "common/ring.hpp"
 #include "terrain/steps.hpp"
 
 namespace qorv::road {
 
-using terrain::rectangle;
-
 Points _kolo_pkt(Point centre, double radius, std::int64_t segments) {
-    const auto n = static_cast<double>(segments);
-    Points ring(checked_count(n, terrain::MAX_SAMPLES));
-    if (ring.empty()) throw IndexError();
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-        ring[i] = centre + radius * direction(2.0 * pi * static_cast<double>(i) / n);
-    }
-    ring.push_back(ring.front());
-    return ring;
+    const std::size_t count = checked_count(static_cast<double>(segments), terrain::MAX_SAMPLES);
+    if (count == 0) throw IndexError();
+    return closed_ring(regular_polygon(centre, radius, count));
 }
 
 double pole_kola(double radius) { return pi * radius * radius; }
@@ -35,13 +28,12 @@ PipeCulvert przepust_rura(Point centre, double diameter, double wall) {
 
 Culvert przepust_ramka(Point bottom_centre, double width, double height, double wall) {
     if (!(width > 0.0 && height > 0.0)) throw ValueError("B, H musza byc > 0");
-    const Point low = bottom_centre - Point{width / 2.0, 0.0},
-                high = bottom_centre + Point{width / 2.0, height};
-    return {.swiatlo_ring = rectangle(low, high),
-            .obrys_ring = rectangle(low - Point{wall, wall}, high + Point{wall, wall}),
+    const Box opening{bottom_centre - Point{width / 2.0, 0.0}, bottom_centre + Point{width / 2.0, height}};
+    return {.swiatlo_ring = closed_ring(opening.corners()),
+            .obrys_ring = closed_ring(opening.widened(wall).corners()),
             .pole_swiatla = width * height,
-            .dno_y = low.y,
-            .gora_y = high.y};
+            .dno_y = opening.min.y,
+            .gora_y = opening.max.y};
 }
 
 }  // namespace qorv::road

@@ -1,6 +1,7 @@
 #include "terrain/road/layers.hpp"
 
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 #include "common/errors.hpp"

@@ -39,8 +39,7 @@ std::optional<Points> _wskaz_krzywa(std::string_view prompt, const std::optional
 
 /// Anything but a number above zero gives the default, and so does Escape.
 double ask_spacing() {
-    const auto entry = host::get_string(T("skarpa.prompt_rozstaw"), host::Blanks::Allowed);
-    return parse_positive(entry.value_or("")).value_or(default_spacing);
+    return parse_positive(host::get_line(T("skarpa.prompt_rozstaw"))).value_or(default_spacing);
 }
 
 }  // namespace

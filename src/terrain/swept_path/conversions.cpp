@@ -55,13 +55,13 @@ Unit read_unit(py::handle record) {
 }
 
 std::optional<Trailer> read_trailer(py::handle record) {
-    if (!runtime::truth(record.attr("get")("czlon"))) return std::nullopt;
+    if (!runtime::truth(runtime::lookup(record, "czlon"))) return std::nullopt;
     const double hitch = dimension(record, "hitch");
     return Trailer{dimension(record, "L2"), hitch};
 }
 
 py::object corridor_entry(const runtime::Module& module, py::handle pojazd) {
-    return module.get("KORYTARZ").attr("get")(pojazd);
+    return runtime::lookup(module.get("KORYTARZ"), pojazd);
 }
 
 std::optional<Corridor> read_corridor(const runtime::Module& module, py::handle pojazd) {
@@ -88,10 +88,10 @@ Sweep read_body_tracks(py::handle s) {
 }
 
 std::optional<TrailerTracks> read_trailer_tracks(py::handle s) {
-    const py::object czlon = s.attr("get")("czlon");
+    const py::object czlon = runtime::lookup(s, "czlon");
     if (!runtime::truth(czlon)) return std::nullopt;
     const auto track = [&](const char* key) {
-        return runtime::read_each(czlon.attr("get")(key, py::tuple()), runtime::unpack_point);
+        return runtime::read_each(runtime::lookup(czlon, key, py::tuple()), runtime::unpack_point);
     };
     return TrailerTracks{track("hitch"), track("rear2")};
 }

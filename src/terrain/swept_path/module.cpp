@@ -61,10 +61,10 @@ py::list outlines_of(const py::object& s, const py::object& stacje) {
     if (sweep.front.size() < 2) return py::list();
     const py::object meta = s["meta"];
     const Unit unit = read_unit(meta);
-    const std::string pojazd = runtime::to_text(meta.attr("get")("pojazd", ""));
+    const std::string pojazd = runtime::to_text(runtime::lookup(meta, "pojazd", ""));
 
     // The search for the apex needs the rear track; an outline alone can do without it.
-    const py::object rear = stacje.is_none() ? py::object(s["rear"]) : s.attr("get")("rear");
+    const py::object rear = stacje.is_none() ? py::object(s["rear"]) : runtime::lookup(s, "rear");
     if (!rear.is_none()) sweep.rear = read_each(rear, plan_point);
     sweep.czlon = read_trailer_tracks(s);
     const auto stations = stacje.is_none() ? default_stations(sweep, unit.L, real(meta["krok"]))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "common/ring.hpp"
 #include "terrain/polylines.hpp"
 #include "terrain/swept_path/envelope.hpp"
 #include "terrain/swept_path/path.hpp"
@@ -20,7 +21,7 @@ constexpr double cab_length = 0.95;    // of the others
 
 Points _kolo_loc(Point centre, double wl) {
     const Point half{wl / 2.0, wheel_width / 2.0};
-    return terrain::rectangle(centre - half, centre + half);
+    return closed_ring(Box{centre - half, centre + half}.corners());
 }
 
 Outline local_outline(const Unit& unit, bool is_car) {

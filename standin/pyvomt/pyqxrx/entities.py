@@ -69,10 +69,6 @@ class QxDbEntity(QxDbObject):
         self.data.dxf.layer = name
         return Vomt.eOk
 
-    @reads()
-    def colorIndex(self):
-        return self.data.dxf.color
-
     @writes()
     def setColorIndex(self, index):
         self.data.dxf.color = index

@@ -30,8 +30,7 @@ class QxGePoint2d(_Coordinates):
 
 
 class QxGePoint3d(_Coordinates):
-    def distanceTo(self, other):
-        return self.vec.distance(other.vec)
+    pass
 
 
 class QxGeVector3d(_Coordinates):
