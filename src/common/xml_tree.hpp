@@ -43,8 +43,7 @@ struct Tree {
     std::vector<Attribute> attributes;
     TextMap<Tag> tags;
 
-    /// The nodes of each local name, ascending: a search costs no more in a large subtree than in a small
-    /// one.
+    /// The nodes of each local name, ascending: a search costs the same in a subtree of any size.
     TextMap<std::vector<std::size_t>> occurrences;
 
     /// How many more nodes, attributes and characters may be looked at.

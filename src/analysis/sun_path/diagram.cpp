@@ -97,8 +97,7 @@ Point Sky::_rzut(SkyPosition sun) const { return towards(sun.az, R * (pi / 2.0 -
 std::optional<Polyline> Sky::_sciezka(const SolarDay& day) const {
     Polyline path;
     for (int i = 0; i <= steps_a_day; ++i) {
-        // At an equinox the samples of 6 h and 18 h pass by rounding alone, and bring the path to the
-        // horizon.
+        // At an equinox, 6 h and 18 h pass by rounding alone, and bring the path to the horizon.
         const SkyPosition sun = day.at_hour(24.0 * i / steps_a_day);
         if (sun.alt > 0.0) path.points.push_back(_rzut(sun));
     }

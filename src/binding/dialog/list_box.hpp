@@ -15,8 +15,8 @@ std::string fixed_width_family(const Widget& widget);
 
 class ListBox : public Widget {
 public:
-    /// Fills the frame with the list and its scroll bar. The look's height counts rows; a width of 0 fits the
-    /// longest.
+    /// Fills the frame with the list and its scroll bar.
+    /// The look's height counts rows; a width of 0 fits the longest.
     ListBox(const Frame& frame, std::span<const std::string> rows, const Look& look);
 
     void select(std::size_t row) const;

@@ -1,5 +1,7 @@
 #include "binding/runtime/guard.hpp"
 
+#include <exception>
+
 #include "common/errors.hpp"
 #include "common/xml_reader.hpp"
 

@@ -1,5 +1,7 @@
 #include "binding/runtime/module.hpp"
 
+#include <exception>
+
 #include "binding/runtime/files.hpp"
 #include "binding/runtime/guard.hpp"
 

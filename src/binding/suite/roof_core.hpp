@@ -1,5 +1,4 @@
-// qorv_dach_core, the suite's straight skeleton. It is imported at each call, which raises when it is
-// missing.
+// qorv_dach_core, the suite's straight skeleton. Every call raises when the module is missing.
 #pragma once
 
 #include <vector>

@@ -48,15 +48,17 @@ LatLon _cart_do_geo(Point3 p, const Ellipsoid& ellipsoid) {
 
 Point3 _helmert_cf(Point3 p, Towards datum) {
     constexpr double s = 1.0 + H_S;
+    // clang-format off
     if (datum == Towards::Wgs84) {
-        return {H_TX + s * (p.x + H_RZ * p.y - H_RY * p.z),   //
-                H_TY + s * (-H_RZ * p.x + p.y + H_RX * p.z),  //
+        return {H_TX + s * (p.x + H_RZ * p.y - H_RY * p.z),
+                H_TY + s * (-H_RZ * p.x + p.y + H_RX * p.z),
                 H_TZ + s * (H_RY * p.x - H_RX * p.y + p.z)};
     }
     const Point3 t{(p.x - H_TX) / s, (p.y - H_TY) / s, (p.z - H_TZ) / s};
-    return {t.x - H_RZ * t.y + H_RY * t.z,  //
-            H_RZ * t.x + t.y - H_RX * t.z,  //
+    return {t.x - H_RZ * t.y + H_RY * t.z,
+            H_RZ * t.x + t.y - H_RX * t.z,
             -H_RY * t.x + H_RX * t.y + t.z};
+    // clang-format on
 }
 
 }  // namespace qorv::stereo70

@@ -1,5 +1,4 @@
-// qorv_geo_core: the terrain model. Each function here reads its arguments, calculates, and builds the
-// result.
+// qorv_geo_core: the terrain model. Each function reads its arguments, calculates and builds the result.
 #include "binding/runtime/module.hpp"
 
 #include <algorithm>
