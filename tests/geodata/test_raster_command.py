@@ -191,8 +191,9 @@ def test_whichever_host_call_goes_wrong_the_image_is_whole_or_absent(host, orto,
         assert monitor.held == monitor.violations == [], position
 
 
-def test_a_deferred_command(host):
+@pytest.mark.parametrize("call", ["curDoc", "sendStringToExecute"])
+def test_a_deferred_command(host, call):
     assert raster._defer("_REGEN ") is True and host.session.queued == ["_REGEN "]
-    host.fail("sendStringToExecute")
-    assert raster._defer("_REGEN ") is False
+    host.fail(call)
+    assert raster._defer("_REGEN ") is False and host.session.queued == ["_REGEN "]
     assert host.session.console.output.getvalue().endswith("\n[QORV_GEORASTER] Nie moge zakolejkowac osadzenia: awaria")

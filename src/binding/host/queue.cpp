@@ -15,7 +15,10 @@ bool try_queue_command(std::string_view text) {
 }
 
 void queue_command(std::string_view text) {
-    if (!try_queue_command(text)) throw RuntimeError("brak aktywnego dokumentu");
+    const py::object manager = api("qxDocManagerPtr")();
+    const py::object document = api("curDoc")();
+    if (manager.is_none() || document.is_none()) throw RuntimeError("brak aktywnego dokumentu");
+    manager.attr("sendStringToExecute")(document, text, true, false, true);
 }
 
 }  // namespace qorv::host

@@ -9,7 +9,8 @@ namespace qorv::host {
 /// False when no document is active.
 [[nodiscard]] bool try_queue_command(std::string_view text);
 
-/// The same, but raises RuntimeError without a document.
+/// The same for the binding's current document, which a deferred insertion addresses; raises RuntimeError
+/// without one.
 void queue_command(std::string_view text);
 
 }  // namespace qorv::host
