@@ -35,6 +35,7 @@ def test_resampling(edge, spacing, samples):
     [
         (UPPER, math.nan, ValueError),
         (UPPER, 1e-9, MemoryError),
+        (UPPER, 1e-30, MemoryError),  # more steps than an integer holds
         ([(0, 0), (math.inf, 0)], 2, OverflowError),
         ([(0, 0, 0), (9, 0, 0)], 2, ValueError),
     ],

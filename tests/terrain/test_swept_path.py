@@ -72,6 +72,7 @@ def test_the_swept_result_and_its_overrides():
         (lambda: paths.swept(CAR, BEND, 0.5, {"L": math.nan}), ValueError),
         (lambda: paths.swept(CAR, BEND, 0), ZeroDivisionError),
         (lambda: paths.swept(CAR, BEND, 1e-9), MemoryError),
+        (lambda: paths.swept(CAR, BEND, 1e-300), MemoryError),
         (lambda: paths.probkuj_sciezke(SQUARE, 2e-5), MemoryError),  # only in the sum of its segments
         (lambda: paths.swept(CAR, [(0, 0), (math.nan, 0)]), ValueError),
         (lambda: paths.swept(CAR, [(0, 0, 0), (9, 0, 0)]), ValueError),
