@@ -48,7 +48,9 @@ private:
         const Point b = end - Point{0.0, last_riser} - Point{0.0, p_.grubosc};
         add_lines(element::przekroj, {{a, foot}, {a, b}, {b, end}});
 
-        if (p_.typ != FlightType::Scissor && p_.balustrada > 0.0) {
+        // A scissor section, and whatever is drawn as one, shows no railing.
+        const bool railed = p_.typ == FlightType::Single || p_.typ == FlightType::TwoFlights;
+        if (railed && p_.balustrada > 0.0) {
             const Point post{0.0, p_.balustrada};
             add_lines(element::balustrada,
                       {{foot + post, end + post}, {foot, foot + post}, {end, end + post}});
