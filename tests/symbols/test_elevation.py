@@ -87,7 +87,8 @@ def test_cancelling_draws_nothing(host, entered):
 
 @pytest.mark.parametrize("untyped", [False, True])
 def test_values_follow_the_base_of_a_reopened_drawing(host, base, untyped):
-    host.model[1].dxf.rotation = 30
+    host.document.layers.add("RZEDNE")
+    host.model[1].dxf.rotation, host.model[1].dxf.layer = 30, "RZEDNE"
     host.run("QORV_RZEDNE", ENTER, "Reczny", ENTER, "30,250", "2,5", ENTER)
     typed = host.model[-1].dxf.handle
     host.reopen(untyped)
@@ -98,6 +99,7 @@ def test_values_follow_the_base_of_a_reopened_drawing(host, base, untyped):
     assert values(host) == ["±0,000", "+3,000", "±0,000", "+2,500", "+1,000"]
     _, kept, turned, _, circle = host.model
     assert kept.dxf.handle == typed and turned.dxf.rotation == pytest.approx(30)
+    assert [marker.dxf.layer for marker in host.model] == ["0", "0", "RZEDNE", "0", "0"]
     assert turned.dxf.name.startswith("QORV_POZIOM_Przekroj_C_2000_")
     assert circle.dxf.name.startswith("QORV_POZIOM_Okrag_M_500_")
 
@@ -146,9 +148,13 @@ def test_a_name_that_the_drawing_holds_is_passed_over(host):
     ],
 )
 def test_a_marker_that_cannot_be_replaced_is_neither_lost_nor_doubled(host, base, fault, call, line):
+    host.document.layers.add("RZEDNE")
+    for marker in host.model:
+        marker.dxf.layer = "RZEDNE"
     getattr(host, fault)(call, times=1)
     assert line in host.run(UPDATE)
     assert values(host) == ["±0,000", "+2,500", "±0,000"]
+    assert {marker.dxf.layer for marker in host.model} == {"RZEDNE"}
 
 
 def test_a_marker_that_cannot_even_be_put_back_is_reported(host, base):

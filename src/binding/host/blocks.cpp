@@ -87,9 +87,13 @@ std::optional<ObjectId> BlockTable::find_or_build(std::string_view name, const O
     return find_or_build(name, [&](BlockRecord& record) { return record.draw_all(ops); });
 }
 
-bool BlockTable::insert_in_model_space(const ObjectId& definition, Point3 at, double rotation) const {
+bool BlockTable::insert_in_model_space(const ObjectId& definition, Point3 at, double rotation,
+                                       std::string_view layer) const {
     auto space = model_space(Mode::Write);
-    return space && space->append(new_reference(definition, at, rotation));
+    if (!space) return false;
+    Entity reference = new_reference(definition, at, rotation);
+    if (!layer.empty()) runtime::ignore_errors([&] { reference.set_layer(layer); });
+    return space->append(reference).has_value();
 }
 
 Entity new_reference(const ObjectId& definition, Point3 at, double rotation) {

@@ -74,9 +74,10 @@ public:
     [[nodiscard]] std::optional<ObjectId> find_or_build(std::string_view name, const Fill& fill);
     [[nodiscard]] std::optional<ObjectId> find_or_build(std::string_view name, const Ops& ops);
 
-    /// Appends a reference to a definition; false when model space does not open or refuses it.
-    [[nodiscard]] bool insert_in_model_space(const ObjectId& definition, Point3 at,
-                                             double rotation = 0.0) const;
+    /// Appends a reference to a definition, on `layer` where that can be set and else on the current one;
+    /// false when model space does not open or refuses it.
+    [[nodiscard]] bool insert_in_model_space(const ObjectId& definition, Point3 at, double rotation = 0.0,
+                                             std::string_view layer = {}) const;
 };
 
 /// A new block reference that is in no drawing yet.

@@ -14,7 +14,8 @@ std::optional<PlacedBlock> as_placed_block(const ComEntity& entity) {
     const auto handle = entity.text("Handle");
     const auto at = entity.point("InsertionPoint");
     if (!name || !handle || !at) return std::nullopt;
-    return PlacedBlock{*name, *at, entity.number("Rotation").value_or(0.0), *handle};
+    return PlacedBlock{*name, *at, entity.number("Rotation").value_or(0.0), *handle,
+                       entity.text("Layer").value_or("")};
 }
 
 }  // namespace
@@ -24,7 +25,8 @@ std::optional<PlacedBlock> as_placed_block(const Entity& entity) {
     const auto name = definition ? value_of(definition->call("getName")) : std::nullopt;
     if (!name) return std::nullopt;
     return PlacedBlock{runtime::to_text(*name), read_point(entity.call("position")),
-                       runtime::or_else([&] { return runtime::real(entity.call("rotation")); }, 0.0)};
+                       runtime::or_else([&] { return runtime::real(entity.call("rotation")); }, 0.0), "",
+                       runtime::or_else([&] { return entity.layer(); }, std::string())};
 }
 
 std::vector<PlacedBlock> placed_blocks(const Database& database) {

@@ -15,6 +15,7 @@ struct PlacedBlock {
     Point3 at;
     double rotation;     ///< 0 when it cannot be read
     std::string handle;  ///< known only through COM
+    std::string layer;   ///< empty when it cannot be read
 };
 
 /// Nothing when its definition cannot be read. Raises for any other entity than a block reference.

@@ -20,15 +20,16 @@ Markers markers_among(const std::vector<host::PlacedBlock>& blocks) {
     return markers;
 }
 
-/// Inserts a reference to the definition that `define` finds or makes.
-bool _wstaw_blok(std::invocable<host::BlockTable&> auto define, Point3 at, double rot) {
+/// Inserts a reference to the definition that `define` finds or makes, on `layer` if one is given.
+bool _wstaw_blok(std::invocable<host::BlockTable&> auto define, Point3 at, double rot,
+                 std::string_view layer) {
     auto blocks = host::Database::working().block_table(host::Mode::Write);
     if (!blocks) {
         host::print("\n[BLAD] brak block table");
         return false;
     }
     const std::optional<host::ObjectId> definition = define(*blocks);
-    return definition && blocks->insert_in_model_space(*definition, at, rot);
+    return definition && blocks->insert_in_model_space(*definition, at, rot, layer);
 }
 
 }  // namespace
@@ -46,16 +47,17 @@ bool insert_base(const Marking& marking, Point at) {
     const auto define = [&](host::BlockTable& blocks) {
         return blocks.find_or_build(BASE_NAME, figure(marking, 0.0));
     };
-    return _wstaw_blok(define, at_height(at), 0.0);
+    return _wstaw_blok(define, at_height(at), 0.0, {});
 }
 
-bool insert_level(NameMaker& names, const Marking& marking, const Ops& ops, Point at, double rot) {
+bool insert_level(NameMaker& names, const Marking& marking, const Ops& ops, Point at, double rot,
+                  std::string_view layer) {
     const auto define = [&](host::BlockTable& blocks) {
         std::string nazwa = names._unikalna_nazwa(marking);
         while (blocks.has(nazwa)) nazwa = names._unikalna_nazwa(marking);
         return blocks.build(nazwa, [&](host::BlockRecord& record) { return record.draw_all(ops); });
     };
-    return _wstaw_blok(define, at_height(at), rot);
+    return _wstaw_blok(define, at_height(at), rot, layer);
 }
 
 bool put_back(const host::PlacedBlock& block) {
@@ -63,7 +65,7 @@ bool put_back(const host::PlacedBlock& block) {
         const auto definition = blocks.open(block.name, host::Mode::Read);
         return definition ? std::optional(definition->id()) : std::nullopt;
     };
-    return _wstaw_blok(find, block.at, block.rotation);
+    return _wstaw_blok(find, block.at, block.rotation, block.layer);
 }
 
 }  // namespace qorv::elevation

@@ -1,6 +1,7 @@
 // The markers of the drawing. Each is a block reference in model space, whichever space is current.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "binding/host/references.hpp"
@@ -30,11 +31,11 @@ Marking with_height(Marking marking);
 /// A base definition that the drawing already holds is reused as it is.
 [[nodiscard]] bool insert_base(const Marking& marking, Point at);
 
-/// Under a name that the drawing does not hold yet.
+/// Under a name that the drawing does not hold yet; on the current layer unless `layer` is given.
 [[nodiscard]] bool insert_level(NameMaker& names, const Marking& marking, const Ops& ops, Point at,
-                                double rot = 0.0);
+                                double rot = 0.0, std::string_view layer = {});
 
-/// A new reference in place of a deleted one, to the same definition.
+/// A new reference in place of a deleted one, to the same definition and on the same layer.
 [[nodiscard]] bool put_back(const host::PlacedBlock& block);
 
 }  // namespace qorv::elevation

@@ -52,7 +52,8 @@ int insert_new(NameMaker& names, const std::vector<Replacement>& nowe) {
     for (const Replacement& next : nowe) {
         bool inserted = false;
         const auto failure = runtime::attempt([&] {
-            inserted = insert_level(names, next.marking, next.ops, next.old.at.plan(), next.old.rotation);
+            inserted = insert_level(names, next.marking, next.ops, next.old.at.plan(), next.old.rotation,
+                                    next.old.layer);
         });
         if (!first_failure) first_failure = failure;
         if (inserted) {
