@@ -111,6 +111,9 @@ void File::commit() {
 void File::close() { file_.attr("close")(); }
 
 std::string read_bytes(std::string_view path) { return File(path, "rb").read_all(); }
+py::bytes read_bytes_object(std::string_view path) {
+    return import("pathlib").attr("Path")(path).attr("read_bytes")();
+}
 void write_bytes(std::string_view path, std::string_view content) {
     write_and_close(File(path, "wb"), content);
 }

@@ -90,6 +90,9 @@ private:
 };
 
 std::string read_bytes(std::string_view path);
+
+/// The same, as the runtime's own bytes object, which a reader can look at without a copy.
+py::bytes read_bytes_object(std::string_view path);
 void write_bytes(std::string_view path, std::string_view content);
 
 /// Text mode: line breaks are "\n" here and the platform's in the file.

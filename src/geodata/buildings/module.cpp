@@ -1,6 +1,7 @@
 // qorv_budynki3d_core: footprints and heights of buildings from CityGML.
 #include "binding/runtime/module.hpp"
 
+#include "binding/runtime/element_tree.hpp"
 #include "binding/runtime/files.hpp"
 #include "binding/runtime/program.hpp"
 #include "common/arithmetic.hpp"
@@ -16,8 +17,7 @@ namespace {
 
 /// The first code that an element of the runtime's own XML tree names, on itself or below.
 std::optional<int> _srs_epsg(const py::object& elem) {
-    for (const py::handle element : elem.attr("iter")()) {
-        const std::string name = runtime::to_text(runtime::lookup(element, "srsName", ""));
+    for (const std::string& name : runtime::attribute_values(elem, "srsName")) {
         if (const auto code = geodata::_epsg_from_srsname(name)) return code;
     }
     return std::nullopt;
@@ -25,8 +25,7 @@ std::optional<int> _srs_epsg(const py::object& elem) {
 
 /// Parses the runtime's bytes where they lie: a copy would cost as much as the whole tree.
 auto parsuj_citygml_lod1_plik(const py::object& path) {
-    const py::bytes content =
-        runtime::import("pathlib").attr("Path")(runtime::to_path(path)).attr("read_bytes")();
+    const py::bytes content = runtime::read_bytes_object(runtime::to_path(path));
     return as_obstacles(parsuj_citygml_lod1(content));
 }
 
