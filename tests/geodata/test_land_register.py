@@ -209,9 +209,13 @@ def test_nothing_to_draw(host, monkeypatch):
 
 @pytest.mark.parametrize("fault, call", [("fail", "setColor"), ("fail", "setLayer"), ("refuse", "getLayerTable")])
 def test_trouble_with_layers_does_not_stop_the_drawing(host, small, fault, call):
-    getattr(host, fault)(call)
+    getattr(host, fault)(call, times=1)
     assert "Zaimportowano: 1 konturow, 1 punktow" in host.run("QORV_GML", small, ENTER)
-    assert host.model[0].dxf.layer == ("EGIB_DZIALKI" if call == "setColor" else "0")
+    assert [entity.dxf.layer for entity in host.model] == {
+        "setColor": ["EGIB_DZIALKI", "EGIB_PUNKTY"],
+        "setLayer": ["0", "EGIB_PUNKTY"],
+        "getLayerTable": ["0", "0"],  # one table for all layers, or none
+    }[call]
 
 
 def test_what_the_host_refuses_is_not_counted(host, small):

@@ -20,11 +20,15 @@ int _kolor(std::string_view warstwa) {
     return colour_of_other_layers;
 }
 
+/// A table that cannot be opened makes no layer, and the entities then go to the current one.
 void _utworz_warstwy(const host::Database& db, std::span<const Entry> obiekty) {
     std::set<std::string_view> nazwy;
     for (const Entry& entry : obiekty) nazwy.insert(entry.warstwa);
-    for (const std::string_view nazwa : nazwy)
-        host::_zapewnij_warstwe(db, nazwa, {.colour = _kolor(nazwa)}, host::Styling::BestEffort);
+    auto table = host::LayerTable::open(db, host::Mode::Write);
+    if (!table) return;
+    for (const std::string_view nazwa : nazwy) {
+        if (!table->has(nazwa)) (void)table->add(nazwa, {.colour = _kolor(nazwa)}, host::Styling::BestEffort);
+    }
 }
 
 /// An entity that cannot be put on its layer is still drawn, on the current one.
