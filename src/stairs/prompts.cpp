@@ -3,21 +3,17 @@
 #include <fmt/format.h>
 
 #include "binding/host/console.hpp"
-#include "common/number_text.hpp"
 #include "common/text.hpp"
 #include "stairs/options.hpp"
 
 namespace qorv::stairs {
 
 bool _pytaj_float(const suite::StairNorms& norms, std::string_view prompt, double& value) {
-    // Not the suite's usual number prompt: this one writes its default as the evaluator does.
+    // The default is written as the evaluator writes its figures, not as the other prompts do.
     const std::string shown = norms._fmt(value);
-    const auto entry = host::ask_entry(prompt, shown);
-    if (!entry) return false;
-    const auto number = parse_entry(*entry);
-    if (!number && !entry->empty()) host::print(host::unreadable_notice(shown));
-    value = number.value_or(value);
-    return true;
+    const auto number = host::ask_number(prompt, shown, value, host::unreadable_notice(shown));
+    if (number) value = *number;
+    return number.has_value();
 }
 
 bool ask_steps(std::string_view prompt, int& value) {

@@ -55,7 +55,12 @@ std::optional<double> ask_positive(std::string_view prompt, double fallback) {
 }
 
 std::optional<double> ask_number(std::string_view prompt, double fallback, std::string_view notice) {
-    const auto entry = ask_entry(prompt, _fmt(fallback));
+    return ask_number(prompt, _fmt(fallback), fallback, notice);
+}
+
+std::optional<double> ask_number(std::string_view prompt, std::string_view shown_default, double fallback,
+                                 std::string_view notice) {
+    const auto entry = ask_entry(prompt, shown_default);
     if (!entry) return std::nullopt;
     const auto number = parse_entry(*entry);
     if (!number && !entry->empty() && !notice.empty()) print(notice);

@@ -51,6 +51,10 @@ std::optional<double> ask_positive(std::string_view prompt, double fallback);
 /// A number of any sign. An unreadable entry gives the default, after printing `notice` if there is one.
 std::optional<double> ask_number(std::string_view prompt, double fallback, std::string_view notice = {});
 
+/// The same, for a caller that writes the default its own way.
+std::optional<double> ask_number(std::string_view prompt, std::string_view shown_default, double fallback,
+                                 std::string_view notice);
+
 /// The usual `notice`, which names the default that is used instead.
 std::string unreadable_notice(std::string_view shown_default);
 
