@@ -43,6 +43,13 @@ private:
     py::module_ module_;
 };
 
+/// A function that needs its module at call time, such as one that reads the module's published tables, as
+/// one that takes only the caller's arguments.
+template <class Result, class... Arguments>
+auto with_module(const Module& module, Result (*function)(const Module&, Arguments...)) {
+    return [module, function](Arguments... arguments) { return function(module, arguments...); };
+}
+
 namespace detail {
 int execute(PyObject* module, void (*body)(Module&)) noexcept;
 }

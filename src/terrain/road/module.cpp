@@ -6,7 +6,6 @@
 #include "binding/runtime/sequences.hpp"
 #include "binding/suite/terrain_model.hpp"
 #include "terrain/alignment.hpp"
-#include "terrain/exports.hpp"
 #include "terrain/road/conversions.hpp"
 #include "terrain/road/ground_line.hpp"
 #include "terrain/road/selftest.hpp"
@@ -140,7 +139,7 @@ QORV_MODULE(qorv_drogowe_core, module) {
     using namespace qorv;
     namespace exported = road::exported;
     const auto def_with_tables = [&](const char* name, auto function, const auto&... arguments) {
-        module.def(name, terrain::with_tables(module, function), arguments...);
+        module.def(name, runtime::with_module(module, function), arguments...);
     };
     const auto def_section = [&](const char* name, auto function) {
         def_with_tables(name, function, "klasa"_a, "pasy"_a, "trudne"_a = false, "H_skarpy"_a = 1.0,

@@ -20,7 +20,7 @@ using runtime::plan_point;
 using runtime::read_each;
 using runtime::real;
 using runtime::unpack_point;
-using terrain::with_tables;
+using runtime::with_module;
 
 namespace {
 
@@ -122,9 +122,9 @@ py::dict collision_result(const py::object& ring, const py::object& przeszkody, 
 QORV_MODULE(qorv_przejezdnosc_core, module) {
     publish_tables(module);
     module.def("pojazdy_lista", [module] { return py::list(module.get("POJAZDY")); });
-    module.def("korytarz", with_tables(module, corridor_entry), "pojazd"_a);
-    module.def("szerokosc_korytarza", with_tables(module, corridor_width), "pojazd"_a);
-    module.def("mie_w_korytarzu", with_tables(module, corridor_verdict), "pojazd"_a, "r_wewn_obw"_a,
+    module.def("korytarz", with_module(module, corridor_entry), "pojazd"_a);
+    module.def("szerokosc_korytarza", with_module(module, corridor_width), "pojazd"_a);
+    module.def("mie_w_korytarzu", with_module(module, corridor_verdict), "pojazd"_a, "r_wewn_obw"_a,
                "r_zewn_obw"_a);
 
     module.def("probkuj_sciezke", sampled_path, "punkty"_a, "krok"_a);
@@ -133,11 +133,11 @@ QORV_MODULE(qorv_przejezdnosc_core, module) {
     module.def("pole_wielokata", ring_area, "ring"_a);
     module.def("kolizja", collision_result, "ring"_a, "przeszkody"_a, "margines"_a = 0.0);
 
-    module.def("swept", with_tables(module, swept_result), "pojazd"_a, "sciezka"_a, "krok"_a = py::none(),
+    module.def("swept", with_module(module, swept_result), "pojazd"_a, "sciezka"_a, "krok"_a = py::none(),
                "override"_a = py::none());
     module.def("obwiednia_polygon", occupancy_ring, "s"_a);
     module.def("sylwetka_pojazdu", outlines_of, "s"_a, "stacje"_a = py::none());
-    module.def("raport_zgodnosci", with_tables(module, compliance), "s"_a, "pojazd"_a, "margines"_a = 0.0,
+    module.def("raport_zgodnosci", with_module(module, compliance), "s"_a, "pojazd"_a, "margines"_a = 0.0,
                "przeszkody"_a = py::none());
     module.def("selftest", [module] { return selftest(module).result(); });
 }
