@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "binding/host/console.hpp"
+#include "binding/host/database.hpp"
 #include "binding/host/layers.hpp"
 #include "binding/host/texts.hpp"
 #include "binding/suite/tables.hpp"
@@ -36,17 +37,14 @@ std::string _wolna_nazwa(const host::BlockTable& bt, std::string_view baza) {
 }
 
 int insert_block(std::string_view baza_nazwy, const Ops& ops, Point insert_pt) {
-    auto bt = host::Database::working().block_table(host::Mode::Write);
-    if (!bt) {
-        host::print("\n[BLAD] brak block table");
-        return 0;
-    }
     int count = 0;
-    const auto definition = bt->build(_wolna_nazwa(*bt, baza_nazwy), [&](host::BlockRecord& record) {
-        for (const Op& op : ops) count += record.append(_buduj(op)) ? 1 : 0;
-        return count > 0;
-    });
-    return definition && bt->insert_in_model_space(*definition, at_height(insert_pt)) ? count : 0;
+    const auto define = [&](host::BlockTable& bt) {
+        return bt.build(_wolna_nazwa(bt, baza_nazwy), [&](host::BlockRecord& record) {
+            for (const Op& op : ops) count += record.append(_buduj(op)) ? 1 : 0;
+            return count > 0;
+        });
+    };
+    return host::place_block("\n[BLAD] brak block table", define, at_height(insert_pt)) ? count : 0;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "binding/host/database.hpp"
 
 #include "binding/host/api.hpp"
+#include "binding/host/console.hpp"
 
 namespace qorv::host {
 
@@ -24,6 +25,17 @@ bool Database::_w_arkuszu() const {
     if (!shows_layout()) return false;
     const auto model = model_space(Mode::Read);
     return !model || model->id() != current_space_id();
+}
+
+bool place_block(std::string_view no_table, const DefineBlock& define, Point3 at, double rotation,
+                 std::string_view layer) {
+    auto blocks = Database::working().block_table(Mode::Write);
+    if (!blocks) {
+        print(no_table);
+        return false;
+    }
+    const std::optional<ObjectId> definition = define(*blocks);
+    return definition && blocks->insert_in_model_space(*definition, at, rotation, layer);
 }
 
 int draw_in_model_space(const Ops& ops, const OnSkipped& skipped) {

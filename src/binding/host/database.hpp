@@ -1,7 +1,9 @@
 // A drawing's database: its block table and its spaces.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "binding/host/blocks.hpp"
@@ -39,6 +41,15 @@ private:
 [[nodiscard]] inline std::optional<BlockRecord> _otworz_model_space() {
     return Database::working().model_space(Mode::Write);
 }
+
+/// Gives the definition that a new reference points to, found or built; nothing when there is none.
+using DefineBlock = std::function<std::optional<ObjectId>(BlockTable&)>;
+
+/// Opens the working drawing's block table for write and inserts in model space a reference to what `define`
+/// gives, as `insert_in_model_space` does. Prints `no_table` when the table does not open; false on any
+/// failure.
+[[nodiscard]] bool place_block(std::string_view no_table, const DefineBlock& define, Point3 at,
+                               double rotation = 0.0, std::string_view layer = {});
 
 /// Draws loose entities there as `draw_each` does, and counts them; 0 when model space does not open.
 [[nodiscard]] int draw_in_model_space(const Ops& ops, const OnSkipped& skipped);

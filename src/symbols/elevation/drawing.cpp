@@ -1,8 +1,6 @@
 #include "symbols/elevation/drawing.hpp"
 
-#include <concepts>
-
-#include "binding/host/console.hpp"
+#include "binding/host/database.hpp"
 #include "binding/host/variables.hpp"
 
 namespace qorv::elevation {
@@ -21,15 +19,8 @@ Markers markers_among(const std::vector<host::PlacedBlock>& blocks) {
 }
 
 /// Inserts a reference to the definition that `define` finds or makes, on `layer` if one is given.
-bool _wstaw_blok(std::invocable<host::BlockTable&> auto define, Point3 at, double rot,
-                 std::string_view layer) {
-    auto blocks = host::Database::working().block_table(host::Mode::Write);
-    if (!blocks) {
-        host::print("\n[BLAD] brak block table");
-        return false;
-    }
-    const std::optional<host::ObjectId> definition = define(*blocks);
-    return definition && blocks->insert_in_model_space(*definition, at, rot, layer);
+bool _wstaw_blok(const host::DefineBlock& define, Point3 at, double rot, std::string_view layer) {
+    return host::place_block("\n[BLAD] brak block table", define, at, rot, layer);
 }
 
 }  // namespace

@@ -13,13 +13,8 @@ using host::print;
 using suite::T;
 
 bool _wstaw_blok(std::string_view nazwa, const Ops& ops, Point at) {
-    auto blocks = host::Database::working().block_table(host::Mode::Write);
-    if (!blocks) {
-        print(T("pn.blad_block_table"));
-        return false;
-    }
-    const auto definition = blocks->find_or_build(nazwa, ops);
-    return definition && blocks->insert_in_model_space(*definition, at_height(at));
+    const auto define = [&](host::BlockTable& blocks) { return blocks.find_or_build(nazwa, ops); };
+    return host::place_block(T("pn.blad_block_table"), define, at_height(at));
 }
 
 /// The number of entities that model space accepted.
