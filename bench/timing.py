@@ -27,9 +27,18 @@ class Report:
         self.missed |= not within
         print(f"  {name:<44} {value:8.2f}  at most {limit:<6g} {'ok' if within else 'MISSED':<6}  {detail}", flush=True)
 
+    def note(self, name, value, detail=""):
+        """A figure that is shown without a limit."""
+        print(f"  {name:<44} {value:8.2f}  {'':<16}  {detail}", flush=True)
+
     def compare(self, name, ours, peer, limit, repeats=3):
-        """Our time over the peer's; both are functions without arguments."""
-        our_time, peer_time = best_time(ours, repeats), best_time(peer, repeats)
+        """Our time over the peer's; both are functions without arguments, run in turn so that a change in the
+        machine's load falls on both."""
+        our_times, peer_times = [], []
+        for _ in range(repeats):
+            our_times.append(best_time(ours, 1))
+            peer_times.append(best_time(peer, 1))
+        our_time, peer_time = min(our_times), min(peer_times)
         self.figure(name, our_time / peer_time, limit, f"{our_time:.3f} s against {peer_time:.3f} s")
 
     def finish(self):
