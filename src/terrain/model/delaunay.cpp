@@ -224,21 +224,29 @@ void Triangulation::fill_cavity(Index point) {
     vertices_[point].face = cavity_.front();
 }
 
+/// Frees each part of the mesh as soon as it is no longer needed, so that the sort takes no more memory than
+/// the mesh did.
 std::vector<Triangle> Triangulation::triangles() && {
+    std::erase_if(faces_, [&](const Face& face) {
+        return !face.alive || std::ranges::max(face.corners) >= point_count_;
+    });
+    for (Face& face : faces_) {
+        const Index a = number(face, 0), b = number(face, 1);
+        face.corners = {std::min(a, b), std::max(a, b), number(face, 2)};
+    }
+    vertices_ = {};
+
     struct Aged {
         std::uint64_t birth;
         Triangle corners;
     };
-    std::vector<Aged> aged;
-    aged.reserve(2 * point_count_);
-    for (const Face& face : faces_) {
-        if (!face.alive || std::ranges::max(face.corners) >= point_count_) continue;
-        const Index a = number(face, 0), b = number(face, 1);
-        aged.push_back({face.birth, {std::min(a, b), std::max(a, b), number(face, 2)}});
-    }
+    std::vector<Aged> aged(faces_.size());
+    std::ranges::transform(faces_, aged.begin(), [](const Face& face) {
+        return Aged{face.birth, face.corners};
+    });
     faces_ = {};
-    vertices_ = {};
     sort_by_digits(aged, &Aged::birth, births_);
+
     std::vector<Triangle> listed(aged.size());
     std::ranges::transform(aged, listed.begin(), &Aged::corners);
     return listed;
