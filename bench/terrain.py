@@ -89,10 +89,12 @@ def triangulation(report):
         xy = as_buffer(plan)
         report.compare(f"core, {kind}, CGAL's range insert", lambda: terrain_peer.core(xy),
                        lambda: terrain_peer.cgal_range(xy), 1.5)
-        if kind == "scattered":
-            # CGAL walks from the last point to the next, across the whole site: a single run takes minutes.
-            report.compare(f"core, {kind}, CGAL in the same order", lambda: terrain_peer.core(xy),
-                           lambda: terrain_peer.cgal_in_order(xy), 1.0, repeats=1)
+        # Scattered, CGAL walks from the last point to the next across the whole site, and a run takes minutes.
+        # On the grid the walks are short, but each point in row order changes a long fan of triangles above
+        # its row, as in ours: that is the cost of the order, which the range insert avoids by sorting.
+        in_order_limit = 1.0 if kind == "scattered" else None
+        report.compare(f"core, {kind}, CGAL in the same order", lambda: terrain_peer.core(xy),
+                       lambda: terrain_peer.cgal_in_order(xy), in_order_limit, repeats=1)
         report.compare(f"delaunay, {kind}, its core", lambda: geo.delaunay(plan), lambda: terrain_peer.core(xy), 1.3)
         del plan, xy
 
