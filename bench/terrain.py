@@ -10,7 +10,6 @@ import io
 import math
 import multiprocessing
 import random
-import resource
 
 import numpy as np
 import terrain_peer
@@ -72,9 +71,15 @@ def xyz_text(plan):
     return "".join(f"{number} {x:.2f} {y:.2f} {z:.2f}\n" for number, (x, y, z) in enumerate(heights, 1))
 
 
+def peak_memory():
+    """MiB. Not the resource usage's maximum, which a process started afresh inherits from the one that forked it."""
+    with open("/proc/self/status") as status:
+        return next(int(line.split()[1]) for line in status if line.startswith("VmHWM:")) / 1024
+
+
 def time_and_memory(kind, count):
     plan = KINDS[kind](count)
-    return best_time(lambda: geo.delaunay(plan), 1), resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024
+    return best_time(lambda: geo.delaunay(plan), 1), peak_memory()
 
 
 def first_triangulation(kind, count):
