@@ -48,6 +48,10 @@ POINT_SETS = {
     "lattice": lattice,
     "lattice with rounding": lambda rng: [(0.1 * x - 0.3 * y, 0.3 * x + 0.1 * y) for x, y in lattice(rng)],
     "circle": lambda rng: [(math.cos(k), math.sin(k)) for k in rng.sample(range(1000), 40)],
+    "exactly on one circle": lambda rng: rng.sample(
+        [(EAST + 5 * x, NORTH + 5 * y) for x, y in ((5, 0), (4, 3), (3, 4), (0, 5))
+         for x, y in ((x, y), (-y, x), (-x, -y), (y, -x))] * 2, 24
+    ),
     "almost a line": lambda rng: [(0.1 * k, 0.3 * k) for k in rng.sample(range(99), 30)] + [(9, 3), (0, 20)],
     "underflow": lambda rng: [(x * 1e-81, y * 1e-81) for x, y in lattice(rng)],
     "overflow": lambda rng: [(x * 1e300, y * 1e300) for x, y in lattice(rng)[:15]],

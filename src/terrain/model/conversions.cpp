@@ -80,8 +80,8 @@ py::list triangles_to_python(std::span<const Triangle> triangles, std::size_t po
         PyObject_GC_UnTrack(empty.ptr());
         return empty;
     });
-    // The corners of neighbouring triangles in the list lie anywhere in the list of points; the integers for a
-    // later triangle are asked for while the present one is filled, so that their reads overlap.
+    // The corners of neighbouring triangles in the list lie anywhere in the list of points; the integers for
+    // a later triangle are asked for while the present one is filled, so that their reads overlap.
     constexpr std::size_t AHEAD = 16;
     for (std::size_t i = 0; i < triangles.size(); ++i) {
         if (i + 2 * AHEAD < triangles.size()) {
