@@ -95,6 +95,27 @@ TEST(ImageHeader, ReadsSizeAndResolution) {
     }
 }
 
+TEST(ImageHeader, APngHeaderCutShortIsReadFromTheBytesPresentWhereAsked) {
+    const struct {
+        std::size_t length;
+        std::optional<PixelSize> present;  // the size by the bytes present; none is ever read when refused
+    } cuts[] = {{24, {{100, 50}}}, {23, {{100, 0}}}, {22, {{100, 0}}},   {21, {{100, 0}}},
+                {20, {{100, 0}}},  {18, {{0, 0}}},   {15, std::nullopt}, {9, std::nullopt}};
+    for (const auto& [length, present] : cuts) {
+        SCOPED_TRACE(length);
+        MemoryBytes source(png_start.substr(0, length));
+        EXPECT_EQ(image_size(source, ImageFormat::Png, CutHeader::BytesPresent), present);
+        EXPECT_EQ(image_size(source, ImageFormat::Png).has_value(), length == 24);
+    }
+
+    // The two bytes of the height that a file of 22 bytes holds make a 16-bit number.
+    MemoryBytes two_height_bytes(png_start.substr(0, 16) + hex("00000064 0132"));
+    EXPECT_EQ(image_size(two_height_bytes, ImageFormat::Png, CutHeader::BytesPresent),
+              (PixelSize{100, 0x132}));
+    MemoryBytes width_cut(png_start.substr(0, 16) + hex("0102"));
+    EXPECT_EQ(image_size(width_cut, ImageFormat::Png, CutHeader::BytesPresent), (PixelSize{0x102, 0}));
+}
+
 TEST(TiffDirectory, ReadsOnlyValuesThatTheFileHolds) {
     constexpr std::uint16_t pixel_scale = 33550;
     const std::string bytes = big_endian_tiff("0002", "0000012C 00000001");
