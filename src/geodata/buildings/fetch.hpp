@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "binding/suite/geoportal.hpp"
 #include "geodata/buildings/citygml.hpp"
 #include "geodata/buildings/county.hpp"
 
@@ -11,9 +12,12 @@ namespace qorv::buildings {
 /// The system of the models.
 inline constexpr std::int64_t MODEL_SRID = 2180;
 
+/// Compared with the models' system by value, so that 2180.0 is that system and 2180.5 is not.
+bool is_model_system(const suite::EpsgCode& srid);
+
 struct Request {
     Box area;
-    std::int64_t srid = MODEL_SRID;  ///< the system of the area and of the result
+    suite::EpsgCode srid = MODEL_SRID;  ///< the system of the area and of the result
     std::int64_t rok = 2024;
     double margines = 250.0;  ///< a shadow also falls from buildings outside the area
     Timeout timeout = 120.0;
