@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const ImageFormat format : formats) {
         try {
             static_cast<void>(image_size(file, format));
+            static_cast<void>(image_size(file, format, CutHeader::BytesPresent));
             if (const auto dpi = image_dpi(file, format)) fuzz::require(std::isfinite(*dpi) && *dpi > 0.0);
         } catch (const std::out_of_range&) {  // a field that the bytes end inside; the caller gives nothing
         }
