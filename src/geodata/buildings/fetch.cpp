@@ -21,6 +21,11 @@ suite::Geoportal load_geoportal(const runtime::Module& module) {
     return {};
 }
 
+/// Compared with the models' system by value, so that 2180.0 is that system and 2180.5 is not.
+bool is_model_system(const suite::EpsgCode& srid) {
+    return std::visit([](auto code) { return code == MODEL_SRID; }, srid);
+}
+
 /// As a message shows it: a float is cut to a whole number.
 std::int64_t decimal(const suite::EpsgCode& srid) {
     if (const auto* whole = std::get_if<std::int64_t>(&srid)) return *whole;
@@ -96,10 +101,6 @@ void convert_back(const runtime::Module& module, Buildings& buildings, const sui
 }
 
 }  // namespace
-
-bool is_model_system(const suite::EpsgCode& srid) {
-    return std::visit([](auto code) { return code == MODEL_SRID; }, srid);
-}
 
 Buildings pobierz_budynki(const runtime::Module& module, const Request& request) {
     const Box box = query_box(module, request);

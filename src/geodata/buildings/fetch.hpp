@@ -12,9 +12,6 @@ namespace qorv::buildings {
 /// The system of the models.
 inline constexpr std::int64_t MODEL_SRID = 2180;
 
-/// Compared with the models' system by value, so that 2180.0 is that system and 2180.5 is not.
-bool is_model_system(const suite::EpsgCode& srid);
-
 struct Request {
     Box area;
     suite::EpsgCode srid = MODEL_SRID;  ///< the system of the area and of the result
