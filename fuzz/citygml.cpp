@@ -5,7 +5,7 @@
 
 #include "common/errors.hpp"
 #include "common/xml_reader.hpp"
-#include "memory_bytes.hpp"
+#include "input.hpp"
 
 using namespace qorv;
 

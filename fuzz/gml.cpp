@@ -5,7 +5,7 @@
 #include "common/xml_reader.hpp"
 #include "geodata/gml/parser.hpp"
 #include "geodata/gml/repair.hpp"
-#include "memory_bytes.hpp"
+#include "input.hpp"
 
 using namespace qorv;
 

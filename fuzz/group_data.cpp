@@ -6,7 +6,7 @@
 
 #include "common/errors.hpp"
 #include "geometry/record.hpp"
-#include "memory_bytes.hpp"
+#include "input.hpp"
 
 using namespace qorv;
 

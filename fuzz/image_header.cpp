@@ -3,10 +3,11 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "common/tiff.hpp"
 #include "geodata/raster/geotiff.hpp"
-#include "memory_bytes.hpp"
+#include "input.hpp"
 
 using namespace qorv;
 
@@ -18,7 +19,7 @@ constexpr ImageFormat formats[] = {ImageFormat::Tiff, ImageFormat::Png, ImageFor
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::MemoryBytes file(fuzz::as_text(data, size));
+    MemoryBytes file(std::string(fuzz::as_text(data, size)));
     static_cast<void>(format_of_content(file));
     for (const ImageFormat format : formats) {
         try {

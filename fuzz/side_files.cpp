@@ -1,7 +1,7 @@
 // The files beside an image: the same text as a world file, an auxiliary XML file and a projection file.
 #include "geodata/raster/side_files.hpp"
 
-#include "memory_bytes.hpp"
+#include "input.hpp"
 
 using namespace qorv;
 

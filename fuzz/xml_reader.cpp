@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "common/errors.hpp"
-#include "memory_bytes.hpp"
+#include "input.hpp"
 
 using namespace qorv;
 

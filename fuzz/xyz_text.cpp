@@ -3,7 +3,7 @@
 #include "terrain/model/xyz_text.hpp"
 
 #include "common/errors.hpp"
-#include "memory_bytes.hpp"
+#include "input.hpp"
 #include "terrain/model/contours.hpp"
 #include "terrain/model/delaunay.hpp"
 #include "terrain/model/plan_cells.hpp"

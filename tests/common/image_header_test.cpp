@@ -10,20 +10,6 @@
 namespace qorv {
 namespace {
 
-class MemoryBytes final : public ByteSource {
-public:
-    explicit MemoryBytes(std::string bytes) : bytes_(std::move(bytes)) {}
-
-    std::uint64_t size() const override { return bytes_.size(); }
-
-    std::string read(std::uint64_t offset, std::size_t count) override {
-        return offset < size() ? bytes_.substr(static_cast<std::size_t>(offset), count) : std::string();
-    }
-
-private:
-    std::string bytes_;
-};
-
 /// Bytes written as pairs of hexadecimal digits; blanks only group them.
 std::string hex(std::string_view digits) {
     std::string bytes, pair;
