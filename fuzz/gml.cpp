@@ -9,24 +9,13 @@
 
 using namespace qorv;
 
-namespace {
-
-xml::Document loaded(std::string_view bytes) {
-    try {
-        std::string whole(bytes);
-        return xml::read([&] { return std::exchange(whole, {}); }, bytes.size());
-    } catch (const xml::ParseError&) {
-        return xml::read_decoded(gml::repaired(std::string(bytes)));
-    }
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = fuzz::as_text(data, size);
     if (gml::is_web_page(bytes.substr(0, 512))) return 0;
     try {
-        const gml::Record record = gml::read_features(loaded(bytes));
+        const gml::Record record = gml::read_features(
+            gml::read_repairing([whole = std::string(bytes)]() mutable { return std::exchange(whole, {}); },
+                                bytes.size(), [&] { return std::string(bytes); }));
         for (const gml::Feature& feature : record.obiekty) {
             if (const auto* rings = std::get_if<gml::Rings>(&feature.geometry)) {
                 fuzz::require(!rings->empty());

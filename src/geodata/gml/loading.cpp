@@ -2,7 +2,6 @@
 
 #include "binding/runtime/files.hpp"
 #include "common/errors.hpp"
-#include "common/xml_reader.hpp"
 #include "geodata/gml/parser.hpp"
 #include "geodata/gml/repair.hpp"
 
@@ -20,13 +19,10 @@ xml::Document _wczytaj_root(std::string_view path) {
             "To nie jest plik GML — wyglada na strone HTML (zapisany widok GitHub, nie surowy plik). "
             "Pobierz przez przycisk 'Download raw file' i sprawdz, ze plik zaczyna sie od '<?xml'.");
     }
-    try {
-        runtime::File file(path, "rb");
-        return xml::read([&] { return file.read(block_bytes); },
-                         static_cast<std::size_t>(runtime::file_size(path)));
-    } catch (const xml::ParseError&) {
-        return xml::read_decoded(repaired(runtime::read_bytes(path)));
-    }
+    runtime::File file(path, "rb");
+    return read_repairing([&] { return file.read(block_bytes); },
+                          static_cast<std::size_t>(runtime::file_size(path)),
+                          [&] { return runtime::read_bytes(path); });
 }
 
 Record parse_gml(std::string_view path, Epsg default_epsg) {

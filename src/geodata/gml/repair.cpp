@@ -5,6 +5,7 @@
 
 #include "common/code_page.hpp"
 #include "common/text.hpp"
+#include "common/xml_reader.hpp"
 
 namespace qorv::gml {
 namespace {
@@ -48,5 +49,14 @@ bool is_web_page(std::string_view head) {
 }
 
 std::string repaired(std::string bytes) { return escape_bare_ampersands(decoded(std::move(bytes))); }
+
+xml::Document read_repairing(const std::function<std::string()>& next_block, std::size_t size,
+                             const std::function<std::string()>& all_bytes) {
+    try {
+        return xml::read(next_block, size);
+    } catch (const xml::ParseError&) {
+        return xml::read_decoded(repaired(all_bytes()));
+    }
+}
 
 }  // namespace qorv::gml
