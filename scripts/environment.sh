@@ -4,9 +4,10 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 python=/usr/bin/python3  # Debian's own, which sees Debian's packages
 
+# install_packages [LIST]: the Debian packages of a list, by default the product's own.
 install_packages() {
     local package missing=() as_root=()
-    for package in $(grep -v '^#' "$root/scripts/packages.txt"); do
+    for package in $(grep -v '^#' "${1:-$root/scripts/packages.txt}"); do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
