@@ -24,8 +24,8 @@ SIDE = 1000.0
 SMALL, LARGE = 100_000, 1_000_000
 
 # Our time over the peer's for the contours and the profile at a million points, as the triangulation before the
-# present one gave them: the work that they do on top of it may not get slower.
-CONTOURS_BEFORE, PROFILE_BEFORE = 1.50, 0.75
+# present one gave them here, the larger of two runs: the work that they do on top of it may not get slower.
+CONTOURS_BEFORE, PROFILE_BEFORE = 0.17, 0.18
 
 
 def scattered(count):
