@@ -8,7 +8,6 @@
 #include <numeric>
 #include <utility>
 
-#include "common/large_pages.hpp"
 #include "terrain/coordinates.hpp"
 #include "terrain/model/predicates.hpp"
 #include "terrain/model/spatial_order.hpp"
@@ -96,8 +95,8 @@ private:
     void fill_cavity(Index point);
 
     Index point_count_;
-    LargeVector<Vertex> vertices_;  ///< the points, then the corners of the super triangle
-    LargeVector<Face> faces_;
+    std::vector<Vertex> vertices_;  ///< the points, then the corners of the super triangle
+    std::vector<Face> faces_;
     std::uint64_t births_ = 0;
 
     // Of the current insertion; members only to keep their memory.
