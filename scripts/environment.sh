@@ -24,6 +24,10 @@ build_into() {
     cmake --build "$build" ${QORV_TARGETS:+--target $QORV_TARGETS}
     export PYTHONPATH=$build/modules:$build/standin:$root/standin
     export PYTHONPYCACHEPREFIX=$build/pycache PYTHONUTF8=1
+    # The caches of fonts live in the build too. Matplotlib indexes its fonts once, and says so on standard error
+    # when that is slow: done here, the message reaches no later run's output.
+    export MPLCONFIGDIR=$build/cache/matplotlib XDG_CACHE_HOME=$build/cache
+    compgen -G "$MPLCONFIGDIR/fontlist-*.json" >/dev/null || "$python" -c 'import matplotlib.font_manager'
 } >&2 </dev/null
 
 prepare() {
