@@ -45,9 +45,9 @@ double round_to(double value, int decimals) {
     return parse_float(fmt::format("{:.{}f}", value, decimals)).value_or(value);
 }
 
-std::size_t checked_count(double count, std::size_t limit) {
+std::size_t checked_count(double count, std::size_t limit, std::string_view what) {
     if (count > static_cast<double>(limit)) {
-        throw MemoryError(fmt::format("zbyt wiele elementow ({:g}, najwyzej {})", count, limit));
+        throw MemoryError(fmt::format("zbyt wiele {} ({:g}, najwyzej {})", what, count, limit));
     }
     return count < 0.0 ? 0 : static_cast<std::size_t>(to_integer(count));
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <numbers>
+#include <string_view>
 
 namespace qorv {
 
@@ -34,7 +35,8 @@ std::int64_t round_to_integer(double value);
 double round_to(double value, int decimals);
 
 /// The number of items that a size divided by a step asks for, 0 when it is negative. Raises MemoryError
-/// above `limit`, so that an absurd entry is refused before it exhausts the host's memory.
-std::size_t checked_count(double count, std::size_t limit);
+/// above `limit`, so that an absurd entry is refused before it exhausts the host's memory; the message calls
+/// the items `what`, a Polish plural in the genitive.
+std::size_t checked_count(double count, std::size_t limit, std::string_view what = "elementow");
 
 }  // namespace qorv

@@ -86,15 +86,25 @@ std::optional<GeometryRecord> polyline_record(const BulgedPolyline& polyline) {
     return record;
 }
 
-}  // namespace
-
-std::optional<GeometryRecord> record_of(const Groups& groups) {
+std::optional<GeometryRecord> measured(const Groups& groups) {
     const Fields fields = fields_of(groups);
     if (fields.type == "LINE") return line_record(fields);
     if (fields.type == "CIRCLE") return circle_record(fields);
     if (fields.type == "ARC") return arc_record(fields);
     if (fields.type == "LWPOLYLINE") return polyline_record(bulged_polyline(groups));
     return std::nullopt;
+}
+
+bool is_finite_or_absent(std::optional<double> value) { return !value || std::isfinite(*value); }
+
+}  // namespace
+
+std::optional<GeometryRecord> record_of(const Groups& groups) {
+    auto record = measured(groups);
+    // Finite data can still measure beyond any number, as a circle of radius 1e155 does in area.
+    if (record && !(is_finite_or_absent(record->len) && is_finite_or_absent(record->area)))
+        return std::nullopt;
+    return record;
 }
 
 }  // namespace qorv::geometry

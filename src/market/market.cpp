@@ -19,7 +19,9 @@ runtime::JsonObject _current(std::string_view folder) {
         state = runtime::JsonObject::parse(
             runtime::read_text(runtime::join_path(folder, CURRENT_FILE), "utf-8-sig"));
     });
-    if (failure && failure->is("OSError") && !failure->is("FileNotFoundError")) failure->rethrow();
+    // A missing file and content that is no JSON text hold no keys to keep. Any other failure (no access, no
+    // memory) may hide keys, so the writer must not replace the file.
+    if (failure && !failure->is("FileNotFoundError") && !failure->is("ValueError")) failure->rethrow();
     return state.value_or(runtime::JsonObject());
 }
 

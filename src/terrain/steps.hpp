@@ -12,7 +12,8 @@ inline constexpr double LENGTH_TOLERANCE = 1e-9;
 /// The most stations, levels or points that one step may ask for: over a gigabyte as Python values.
 inline constexpr std::size_t MAX_SAMPLES = 10'000'000;
 
-/// The same where each point brings much more: a tick in the drawing, or the eight tracks of a sweep.
+/// The same where each point brings much more: a tick in the drawing, the eight tracks of a sweep, or a
+/// contour level with its own polylines.
 inline constexpr std::size_t MAX_DIVISIONS = 1'000'000;
 
 /// A whole number of steps as a count of at least one. Raises when it is not finite or beyond MAX_DIVISIONS.

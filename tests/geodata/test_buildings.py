@@ -46,6 +46,7 @@ def model(*buildings):
     return f"<CityModel>{''.join(f'<Building>{content}</Building>' for content in buildings)}</CityModel>"
 
 
+OVERFLOWING = '<Polygon><posList srsDimension="3">0 0 -1e308 10 0 1e308 10 10 0 0 0 -1e308</posList></Polygon>'
 SOLID = face(LARGE, 112) + face(SQUARE, 100.04) + face(SQUARE[::-1], 100)
 BUILDINGS = {
     "the first of the largest bases": (SOLID, [(SQUARE, 12.0)]),
@@ -66,6 +67,8 @@ BUILDINGS = {
         [([(0, 0), (9, 0), (9, 9), (0, 9)], 3.0)],
     ),
     "not finite": (face([("nan", 0), *LARGE[1:]], 100) + face(LARGE, "-inf") + SOLID, [(SQUARE, 12.0)]),
+    "heights that span more than a number holds": (OVERFLOWING, []),
+    "the same with a measured height": (height(5) + OVERFLOWING, [(SQUARE[:3], 5.0)]),
 }
 
 

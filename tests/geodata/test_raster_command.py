@@ -149,6 +149,17 @@ def test_an_older_host_takes_one_image(host, orto, monkeypatch, build):
     assert place(orto) == (False, TEXTS["msg_multiraster"])
 
 
+@pytest.mark.parametrize("untyped", [False, True])
+def test_an_older_host_takes_one_image_also_in_a_reopened_drawing(host, orto, monkeypatch, untyped):
+    monkeypatch.setattr(qorv_downcast_core, "BUILD", 260826)
+    host.model.add_line((0, 0), (1, 1))
+    host.reopen(untyped)
+    assert place(orto)[0]
+    host.reopen(untyped)
+    assert place(orto) == (False, TEXTS["msg_multiraster"])
+    assert len(host.model.query("IMAGE")) == 1
+
+
 def test_a_record_that_cannot_be_placed(host, orto):
     geo = czytaj_georef(orto)
     for path, record, message in [

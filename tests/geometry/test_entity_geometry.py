@@ -76,6 +76,13 @@ def test_records(host):
         assert list(record.values()) == [entity.dxftype(), *map(approx, expected)]
 
     others = model.add_polyline2d(SQUARE), model.add_circle((0, 0), 0), model.add_lwpolyline([(0, 0)])
+    # Finite data whose length or area is beyond any number.
+    others += (
+        model.add_circle((0, 0), 1e155),
+        model.add_line((-1e308, 0), (1e308, 0)),
+        model.add_arc((0, 0), 1e308, 0, 180),
+        model.add_lwpolyline([(0, 0), (1e308, 0), (1e308, 1e308)]),
+    )
     for handle in *(entity.dxf.handle for entity in others), "FFFF", "", None:
         assert geom.geom_z_handle(handle) is None
 

@@ -49,12 +49,24 @@ def test_writing_keeps_the_keys_of_other_writers(tmp_path):
     assert list(file.parent.iterdir()) == [file]
 
 
-def test_a_state_file_that_cannot_be_read_is_not_replaced(state):
+def test_a_state_file_that_cannot_be_read_is_not_replaced(state, monkeypatch):
     state.symlink_to(state)  # unreadable even for root, yet replaceable
     assert qorv_rynek.rynek() == "PL"
     with pytest.raises(OSError):
         qorv_rynek.ustaw_rynek("DE")
     assert state.is_symlink() and list(state.parent.iterdir()) == [state]
+
+    state.unlink()
+    state.write_text('{"schema": 3}')
+
+    def exhausted(*arguments, **options):
+        raise MemoryError
+
+    monkeypatch.setattr(json, "loads", exhausted)
+    assert qorv_rynek.rynek() == "PL"
+    with pytest.raises(MemoryError):
+        qorv_rynek.ustaw_rynek("DE")
+    assert state.read_text() == '{"schema": 3}' and list(state.parent.iterdir()) == [state]
 
 
 @pytest.mark.parametrize("base, error", [("missing", FileNotFoundError), (7, TypeError)])

@@ -1,6 +1,9 @@
 import hashlib
 import os
+import random
 import shutil
+import tracemalloc
+import zipfile
 from pathlib import Path
 
 import pytest
@@ -40,6 +43,35 @@ def test_the_health_test(tmp_path):
         file.write_bytes(content)
         assert not backups.zdrowy(cuix_path=str(file))
     assert not any(map(backups.zdrowy, [None, "", 7, tmp_path, tmp_path / "missing"]))
+
+
+NOISE = random.Random(17).randbytes(60_000)  # keeps any archive above the smallest healthy size
+
+
+def packed(path, method, *members):
+    with zipfile.ZipFile(path, "w", method) as archive:
+        for name, content in members:
+            archive.writestr(name, content)
+    return path
+
+
+@pytest.mark.parametrize("method", [zipfile.ZIP_DEFLATED, zipfile.ZIP_BZIP2, zipfile.ZIP_LZMA])
+def test_packed_members_are_unpacked_in_pieces_and_a_bomb_is_unhealthy(tmp_path, method):
+    file = tmp_path / "vomt.cuix"
+    assert backups.zdrowy(packed(file, method, ("Root.cui", NOISE + bytes(4_000_000))))
+    content = bytearray(file.read_bytes())
+    content[30_000] ^= 0xFF
+    file.write_bytes(content)
+    assert not backups.zdrowy(file)
+
+    # Far more than a hundred times the archive's size; in one piece it would be held whole.
+    packed(file, method, ("Root.cui", NOISE), ("zera.bin", bytes(30_000_000)))
+    tracemalloc.start()
+    try:
+        assert not backups.zdrowy(file)
+        assert tracemalloc.get_traced_memory()[1] < 8 * 2**20
+    finally:
+        tracemalloc.stop()
 
 
 def test_the_baseline_is_the_first_healthy_file(active):

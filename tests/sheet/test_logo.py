@@ -156,6 +156,29 @@ def test_the_placeholder_stays_when_nothing_is_queued(layout, choose, name, reas
     assert has_placeholder(layout)
 
 
+def tiff_header(width, height, dots, per):
+    """Little-endian, with the horizontal resolution `dots` / `per` dots per inch."""
+    entries = [(256, 3, width), (257, 3, height), (282, 5, 62), (296, 3, 2)]
+    directory = b"".join(
+        tag.to_bytes(2, "little") + kind.to_bytes(2, "little") + (1).to_bytes(4, "little") + value.to_bytes(4, "little")
+        for tag, kind, value in entries
+    )
+    return b"II*\0\x08\0\0\0\x04\0" + directory + bytes(4) + dots.to_bytes(4, "little") + per.to_bytes(4, "little")
+
+
+@pytest.mark.parametrize(
+    "name, header",
+    [
+        ("szeroki.png", bytes.fromhex("89504e470d0a1a0a0000000d49484452 20000000 00000001")),
+        ("rzadki.tif", tiff_header(600, 200, 1, 0xFFFFFFFF)),
+    ],
+)
+def test_an_image_that_would_be_attached_at_no_scale_is_refused(layout, choose, tmp_path, name, header):
+    (tmp_path / name).write_bytes(header)
+    assert choose(tmp_path / name).endswith("\n[QORV_TABELKA_LOGO] logo ma zerowy rozmiar.")
+    assert layout.session.queued == [] and has_placeholder(layout)
+
+
 def test_the_placeholder_is_said_to_be_erased_only_when_it_was(layout, choose, tmp_path):
     path = save_drawing(tmp_path / "logo.dwg", (0, 0), (9, 3), unit=4)
     deferred = "Logo pojawi sie po zamknieciu okna (odroczone)."

@@ -141,6 +141,12 @@ def test_volumes_over_the_callers_own_triangles():
     assert geo.kubatura(points, 1, tris=[(0, 1, 2), (2, 0, 1)]) == approx(expected)
 
 
+def test_a_mountain_is_cut_at_every_centimetre():
+    contours, meta = geo.buduj_warstwice([(0, 0, 0), (900, 0, 0), (0, 900, 900)], 0.01)
+    assert meta["poziomy"] == len(contours) == 89999
+    assert all(len(polylines) == 1 and len(polylines[0]) == 2 for polylines in contours.values())
+
+
 NOT_FINITE = ValueError, "wspolrzedne musza byc skonczone"
 TOO_MANY = MemoryError, "zbyt wiele"
 
@@ -164,6 +170,7 @@ TOO_MANY = MemoryError, "zbyt wiele"
         ("stozek_wzorcowy", [1e-4], *TOO_MANY),
         ("poziomy", [0, 10, 1e-12], *TOO_MANY),
         ("buduj_warstwice", [RAMP, 1e-5], *TOO_MANY),
+        ("buduj_warstwice", [[(0, 0, 0), (10, 0, 0), (0, 10, 1900000)], 0.5], MemoryError, "zbyt wiele poziomow warstwic"),
         ("profil_terenu", [RAMP, PATH, 1e-300], *TOO_MANY),
     ],
 )

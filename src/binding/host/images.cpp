@@ -5,6 +5,8 @@
 #include <string>
 
 #include "binding/host/api.hpp"
+#include "binding/host/group_data.hpp"
+#include "binding/host/names.hpp"
 #include "binding/runtime/guard.hpp"
 
 namespace qorv::host {
@@ -85,6 +87,14 @@ bool place_image(const Database& database, const ObjectId& definition, const Ima
     }
     _skasuj(definition);
     return false;
+}
+
+bool is_image(const Entity& entity) {
+    constexpr int type_group = 0;
+    if (entity.is_typed()) return entity.class_name() == "QxDbRasterImage";
+    // A host that cannot name the entity leaves it unrecognised, as the class name alone did.
+    const auto name = runtime::or_nothing([&] { return EntityName::of(entity.id()); });
+    return name && first_value<std::string>(group_data_if_any(*name), type_group) == "IMAGE";
 }
 
 }  // namespace qorv::host

@@ -39,7 +39,8 @@ private:
 /// definition stays in the drawing.
 [[nodiscard]] bool place_image(const Database& database, const ObjectId& definition, const ImageFrame& frame);
 
-/// By the name of its class, so an image that comes untyped is not recognised.
-inline bool is_image(const Entity& entity) { return entity.class_name() == "QxDbRasterImage"; }
+/// By the name of its class, or by the type in its group data when it comes untyped. Neither casts the entity
+/// nor looks into the image dictionary, which older host builds do not survive.
+bool is_image(const Entity& entity);
 
 }  // namespace qorv::host

@@ -14,6 +14,12 @@ std::optional<EntityName> EntityName::from_handle(std::string_view handle) {
     return name;
 }
 
+std::optional<EntityName> EntityName::of(const ObjectId& id) {
+    EntityName name;
+    if (!is_ok(api("qxdbGetQdsName")(name.native(), id.native()))) return std::nullopt;
+    return name;
+}
+
 std::optional<ObjectId> EntityName::id() const {
     ObjectId id(api("QxDbObjectId")());
     if (!is_ok(api("qxdbGetObjectId")(id.native(), name_))) return std::nullopt;

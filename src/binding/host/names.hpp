@@ -20,6 +20,9 @@ public:
     /// Nothing when no entity of the working drawing has that handle.
     static std::optional<EntityName> from_handle(std::string_view handle);
 
+    /// The name of an object of the working drawing, as the host gives it for an id; nothing when it cannot.
+    static std::optional<EntityName> of(const ObjectId& id);
+
     std::optional<ObjectId> id() const;
 
     const py::object& native() const { return name_; }

@@ -1,6 +1,7 @@
 // ZIP archives, through the runtime's own reader and writer, whose errors pass unchanged.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,10 +28,13 @@ public:
     /// The bytes of a member.
     std::string read(std::string_view name) const;
 
-    /// Unpacks every member and compares its checksum.
-    bool is_intact() const;
+    /// Unpacks every member a piece at a time and compares its length and checksum. False for a member that
+    /// is damaged, encrypted or packed in a way that the runtime cannot undo, and as soon as more than
+    /// `most_unpacked` bytes have come out of the archive.
+    bool is_intact(std::uint64_t most_unpacked) const;
 
 private:
+    std::string path_;
     py::object archive_;
 };
 

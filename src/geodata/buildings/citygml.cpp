@@ -1,6 +1,7 @@
 #include "geodata/buildings/citygml.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "common/arithmetic.hpp"
@@ -62,7 +63,8 @@ std::optional<Building> _footprint_and_height(xml::Element bldg) {
     double height = measured_height(bldg).value_or(0.0);
     if (height <= 0.0 && solid) height = solid->range();
 
-    if (footprint.size() < 3 || height <= 0.0) return std::nullopt;
+    // Faces at heights of opposite sign near the largest number span more than any number can hold.
+    if (footprint.size() < 3 || height <= 0.0 || !std::isfinite(height)) return std::nullopt;
     return Building{std::move(footprint), round_to(height, 2)};
 }
 

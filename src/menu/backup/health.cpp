@@ -13,13 +13,18 @@ namespace {
 
 bool is_menu_definition(const std::string& member) { return to_lower(member).ends_with(".cui"); }
 
+/// An archive that unpacks to more than this many times its own size is taken for a bomb, as office
+/// documents are by their readers.
+constexpr std::int64_t MOST_UNPACKED_PER_BYTE = 100;
+
 /// The cheap tests come first: the last one unpacks the whole archive.
 bool passes_health_tests(std::string_view path) {
     if (!runtime::is_file(path)) return false;
     const std::int64_t size = runtime::file_size(path);
     if (size < MIN_SIZE || size > MAX_SIZE || !runtime::is_zip_file(path)) return false;
     const runtime::ZipReader archive(path);
-    return archive.is_intact() && std::ranges::any_of(archive.names(), is_menu_definition);
+    return archive.is_intact(static_cast<std::uint64_t>(size * MOST_UNPACKED_PER_BYTE)) &&
+           std::ranges::any_of(archive.names(), is_menu_definition);
 }
 
 }  // namespace

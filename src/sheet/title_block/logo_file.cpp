@@ -60,7 +60,8 @@ bool _wstaw_dwg_plik(const Cell& cell, std::string_view path) {
 bool _wstaw_raster_plik(const Cell& cell, std::string_view path) {
     const auto size = _dims_obrazu(path);
     if (!size) notice("Nie odczytalem wymiarow obrazu — skala przyblizona.");
-    return _defer(image_command(path, cell, size, runtime::_dpi_obrazu(path)));
+    const auto cmd = image_command(path, cell, size, runtime::_dpi_obrazu(path));
+    return cmd ? _defer(*cmd) : give_up("logo ma zerowy rozmiar.");
 }
 
 }  // namespace

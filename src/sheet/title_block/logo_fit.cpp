@@ -96,11 +96,14 @@ double _wsp_konwersji(std::int64_t iu_dwg, std::int64_t iu_rys) {
     return millimetres_in(iu_dwg) / millimetres_in(iu_rys);
 }
 
-std::string image_command(std::string_view path, const Cell& cell, std::optional<PixelSize> size,
-                          std::optional<double> dpi) {
+std::optional<std::string> image_command(std::string_view path, const Cell& cell,
+                                         std::optional<PixelSize> size, std::optional<double> dpi) {
     const Cell footprint = image_footprint(cell, size);
     const double realny_mm = size ? size->width * mm_per_inch / dpi.value_or(assumed_dpi) : 1.0;
     const double skala = footprint.width / realny_mm;
+    // A header may claim half a billion pixels, or a resolution of almost none: the host would take the
+    // scale as typed, and attach an image too small to see or none at all.
+    if (!std::isfinite(skala) || round_to(skala, usual_decimals) <= 0.0) return std::nullopt;
     return file_command("_.IMAGEATTACH", path, typed(footprint.corner) + "\n" + typed(skala));
 }
 

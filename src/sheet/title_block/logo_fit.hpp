@@ -29,8 +29,9 @@ double _wsp_konwersji(std::int64_t iu_dwg, std::int64_t iu_rys);
 
 // Text for the command line, with the answer to every prompt.
 
-std::string image_command(std::string_view path, const Cell& cell, std::optional<PixelSize> size,
-                          std::optional<double> dpi);
+/// Nothing when the image's stated size and resolution give a scale that would be typed as zero, or none.
+std::optional<std::string> image_command(std::string_view path, const Cell& cell,
+                                         std::optional<PixelSize> size, std::optional<double> dpi);
 
 /// Nothing when the content has no size.
 std::optional<std::string> drawing_command(std::string_view path, const Cell& cell, const Box& content,

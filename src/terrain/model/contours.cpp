@@ -77,6 +77,9 @@ void check_segment_count(const Mesh& mesh, const std::vector<double>& planes) {
 
 /// For each level, the ends of its segments in the order of the triangles.
 std::vector<Points> cut_all(const Mesh& mesh, const Levels& levels) {
+    // Each level that meets the surface becomes lists of its own, which cost as much as many points: one
+    // triangle a kilometre high cut every centimetre would take gigabytes.
+    checked_count(static_cast<double>(levels.count), MAX_DIVISIONS, "poziomow warstwic");
     std::vector<double> planes(levels.count);
     for (std::size_t level = 0; level < levels.count; ++level) {
         planes[level] = static_cast<double>(levels.multiple(level)) * levels.dh + levels.dh * PLANE_LIFT;

@@ -92,6 +92,14 @@ def qxdbGetObjectId(object_id, name):
     return Vomt.eOk
 
 
+@host_call(REFUSED)
+def qxdbGetQdsName(name, object_id):
+    if object_id.resolve() is None:
+        return Vomt.eInvalidInput
+    name.handle = object_id.handle
+    return Vomt.eOk
+
+
 def _variable(name):
     path = session.drawing.path
     known = {
