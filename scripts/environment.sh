@@ -14,12 +14,17 @@ install_packages() {
     ((${#missing[@]})) || return 0
     local command="apt-get install --no-install-recommends ${missing[*]}"
     if ((EUID != 0)); then
-        command="sudo $command"
-        # sudo asks for a password on the terminal, where there is one; without, it may not ask at all.
-        if ! command -v sudo >/dev/null || ! { sudo -n true 2>/dev/null || { : </dev/tty && sudo -v; } 2>/dev/null; }
-        then
-            echo "Missing packages: ${missing[*]}. Installing them needs root; this installs them:"
-            echo "    $command"
+        local refused=
+        if ! command -v sudo >/dev/null; then
+            refused="Installing them needs root, and there is no sudo. As root, this installs them:"
+        else
+            command="sudo $command"
+            # sudo asks for a password on the terminal, where there is one; without, it may not ask at all.
+            sudo -n true 2>/dev/null || { : </dev/tty && sudo -v; } 2>/dev/null ||
+                refused="Installing them needs root, through sudo; this installs them:"
+        fi
+        if [[ $refused ]]; then
+            printf 'Missing packages: %s.\n%s\n    %s\n' "${missing[*]}" "$refused" "$command"
             return 1
         fi
         as_root=(sudo -n)
