@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace qorv {
 
@@ -29,6 +30,21 @@ public:
         if (bytes.size() != count) return std::nullopt;
         return bytes;
     }
+};
+
+/// Bytes held in memory, read as a file's would be.
+class MemoryBytes final : public ByteSource {
+public:
+    explicit MemoryBytes(std::string bytes) : bytes_(std::move(bytes)) {}
+
+    std::uint64_t size() const override { return bytes_.size(); }
+
+    std::string read(std::uint64_t offset, std::size_t count) override {
+        return offset < size() ? bytes_.substr(static_cast<std::size_t>(offset), count) : std::string();
+    }
+
+private:
+    std::string bytes_;
 };
 
 enum class ByteOrder { Little, Big };

@@ -1,5 +1,6 @@
 #include "common/image_header.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -76,11 +77,21 @@ std::optional<double> tiff_dpi(ByteSource& source) {
 
 // PNG
 
-std::optional<PixelSize> png_size(ByteSource& source) {
-    const auto header = source.read_exactly(0, 24);
-    if (!header || !header->starts_with(png_signature) || header->substr(12, 4) != "IHDR")
+/// The big-endian number in the four bytes from `at`, or in those of them that the bytes hold.
+std::uint32_t big32_present(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < std::min(at + 4, bytes.size()); ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    return value;
+}
+
+std::optional<PixelSize> png_size(ByteSource& source, CutHeader cut) {
+    constexpr std::size_t header_size = 24;  // signature, chunk length and type, width, height
+    const std::string header = source.read(0, header_size);
+    if (!header.starts_with(png_signature) || header.size() < 16 || header.compare(12, 4, "IHDR") != 0)
         return std::nullopt;
-    return PixelSize{big32(*header, 16), big32(*header, 20)};
+    if (header.size() < header_size && cut == CutHeader::NoSize) return std::nullopt;
+    return PixelSize{big32_present(header, 16), big32_present(header, 20)};
 }
 
 std::optional<double> png_dpi(ByteSource& source) {
@@ -221,10 +232,10 @@ ImageFormat format_of_content(ByteSource& source) {
     return ImageFormat::Unknown;
 }
 
-std::optional<PixelSize> image_size(ByteSource& source, ImageFormat format) {
+std::optional<PixelSize> image_size(ByteSource& source, ImageFormat format, CutHeader cut) {
     switch (format) {
         case ImageFormat::Tiff: return tiff_size(source);
-        case ImageFormat::Png: return png_size(source);
+        case ImageFormat::Png: return png_size(source, cut);
         case ImageFormat::Jpeg: return jpeg_size(source);
         case ImageFormat::Bmp: return bmp_size(source);
         case ImageFormat::Gif: return gif_size(source);

@@ -27,8 +27,15 @@ struct PixelSize {
     friend constexpr bool operator==(PixelSize, PixelSize) = default;
 };
 
+/// How the PNG reader takes a header chunk that the file cuts short.
+enum class CutHeader {
+    NoSize,        ///< it gives no size
+    BytesPresent,  ///< a side is read from those of its bytes that are present, a shorter number; none is 0
+};
+
 /// The size as it is stored, which may be empty; a TIFF with a zero side has no size.
-std::optional<PixelSize> image_size(ByteSource& source, ImageFormat format);
+std::optional<PixelSize> image_size(ByteSource& source, ImageFormat format,
+                                    CutHeader cut = CutHeader::NoSize);
 
 /// Dots per inch along x, above zero. Only TIFF, PNG and JFIF state one here, the last two within their
 /// first 64 KiB.

@@ -39,10 +39,11 @@ std::string _wolna_nazwa(const host::BlockTable& bt, std::string_view baza) {
 int insert_block(std::string_view baza_nazwy, const Ops& ops, Point insert_pt) {
     int count = 0;
     const auto define = [&](host::BlockTable& bt) {
-        return bt.build(_wolna_nazwa(bt, baza_nazwy), [&](host::BlockRecord& record) {
+        const auto fill = [&](host::BlockRecord& record) {
             for (const Op& op : ops) count += record.append(_buduj(op)) ? 1 : 0;
             return count > 0;
-        });
+        };
+        return bt.build(_wolna_nazwa(bt, baza_nazwy), fill, host::Interrupted::Kept);
     };
     return host::place_block("\n[BLAD] brak block table", define, at_height(insert_pt)) ? count : 0;
 }

@@ -85,6 +85,24 @@ def test_objects_method_and_air_come_from_the_window(host, windows):
         assert report(host.run("QORV_AKUSTYKA", ENTER))[3].split()[5] == at_1000_hz
 
 
+@pytest.mark.parametrize("path", ["window", "command line"])
+def test_the_tables_own_lists_reach_the_calculation(host, request, monkeypatch, path):
+    import qorv_akustyka_core
+
+    monkeypatch.setitem(data.MATERIALY, CONCRETE, [0.1] * 7)
+    monkeypatch.setitem(data.OBIEKTY, "Publicznosc [m2/os]", [0.5] * 7)
+    handed, rt60 = [], qorv_akustyka_core.rt60
+    monkeypatch.setattr(qorv_akustyka_core, "rt60", lambda V, S, *rest: handed.append(S) or rt60(V, S, *rest))
+    if path == "window":
+        describe_room(request.getfixturevalue("windows"), {"Publicznosc": "10"}, [(CONCRETE, "100")])
+        shown = host.run("QORV_AKUSTYKA", ENTER)
+    else:
+        shown = host.run("QORV_AKUSTYKA", "1", "300", "2", "100", ENTER, ENTER)
+    assert "\n[1/3] RT policzone (metoda sabine, S=100 m2)." in shown
+    ((area, coefficients),) = handed[0]
+    assert area == 100 and coefficients is data.MATERIALY[CONCRETE]
+
+
 @pytest.mark.parametrize(
     "floor, verdict, worst",
     [

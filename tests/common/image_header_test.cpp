@@ -10,20 +10,6 @@
 namespace qorv {
 namespace {
 
-class MemoryBytes final : public ByteSource {
-public:
-    explicit MemoryBytes(std::string bytes) : bytes_(std::move(bytes)) {}
-
-    std::uint64_t size() const override { return bytes_.size(); }
-
-    std::string read(std::uint64_t offset, std::size_t count) override {
-        return offset < size() ? bytes_.substr(static_cast<std::size_t>(offset), count) : std::string();
-    }
-
-private:
-    std::string bytes_;
-};
-
 /// Bytes written as pairs of hexadecimal digits; blanks only group them.
 std::string hex(std::string_view digits) {
     std::string bytes, pair;
@@ -93,6 +79,27 @@ TEST(ImageHeader, ReadsSizeAndResolution) {
         EXPECT_EQ(image_size(source, format), sample.size);
         EXPECT_NEAR(image_dpi(source, format).value_or(-1), sample.dpi.value_or(-1), 1e-9);
     }
+}
+
+TEST(ImageHeader, APngHeaderCutShortIsReadFromTheBytesPresentWhereAsked) {
+    const struct {
+        std::size_t length;
+        std::optional<PixelSize> present;  // the size by the bytes present; none is ever read when refused
+    } cuts[] = {{24, {{100, 50}}}, {23, {{100, 0}}}, {22, {{100, 0}}},   {21, {{100, 0}}},
+                {20, {{100, 0}}},  {18, {{0, 0}}},   {15, std::nullopt}, {9, std::nullopt}};
+    for (const auto& [length, present] : cuts) {
+        SCOPED_TRACE(length);
+        MemoryBytes source(png_start.substr(0, length));
+        EXPECT_EQ(image_size(source, ImageFormat::Png, CutHeader::BytesPresent), present);
+        EXPECT_EQ(image_size(source, ImageFormat::Png).has_value(), length == 24);
+    }
+
+    // The two bytes of the height that a file of 22 bytes holds make a 16-bit number.
+    MemoryBytes two_height_bytes(png_start.substr(0, 16) + hex("00000064 0132"));
+    EXPECT_EQ(image_size(two_height_bytes, ImageFormat::Png, CutHeader::BytesPresent),
+              (PixelSize{100, 0x132}));
+    MemoryBytes width_cut(png_start.substr(0, 16) + hex("0102"));
+    EXPECT_EQ(image_size(width_cut, ImageFormat::Png, CutHeader::BytesPresent), (PixelSize{0x102, 0}));
 }
 
 TEST(TiffDirectory, ReadsOnlyValuesThatTheFileHolds) {

@@ -281,3 +281,20 @@ def test_the_live_case_of_the_self_test(service, monkeypatch, capsys):
     assert core._selftest() and capsys.readouterr().out.endswith("\n18/18 OK\n")
     del service.pages["/wms"]
     assert core._selftest() and "SKIP S8 (zywy) — siec/usluga niedostepna: HTTPError" in capsys.readouterr().out
+
+
+@pytest.mark.parametrize("srid", [2180.5, 2179.9, 2176])
+def test_the_code_of_the_system_is_compared_and_passed_as_it_was_given(monkeypatch, srid):
+    import qorv_geoportal_core
+
+    asked = []
+
+    def przelicz(easting, northing, source, target):
+        asked.append((source, target))
+        raise LookupError("dosc")
+
+    monkeypatch.setattr(qorv_geoportal_core, "przelicz", przelicz)
+    monkeypatch.setattr(core, "WMS_BUD3D", "https://127.0.0.1:9/wms")  # where a fetch would have to stop
+    with pytest.raises(LookupError):
+        core.pobierz_budynki(*AREA, srid=srid)
+    assert asked == [(srid, 2180)] and type(asked[0][0]) is type(srid)

@@ -173,6 +173,7 @@ def test_the_sample_through_the_file_dialog(host, windows):
     assert host.run("QORV_GML") == "\n[GML] Anulowano albo brak pliku."
     windows.choose_file(SAMPLE)
     assert "Zaimportowano: 174 konturow, 92 punktow granicznych (EPSG 2178)  |" in host.run("QORV_IMPORTGML", ENTER)
+    assert [sorted(options) for options in windows.file_requests] == [["filetypes", "title"]] * 2
 
     drawn = Counter(entity.dxf.layer for entity in host.model)
     layers = {name.removeprefix("EGIB_"): (host.document.layers.get(name).color, n) for name, n in drawn.items()}

@@ -61,6 +61,7 @@ def test_a_rotated_geotiff_is_reported_placed_and_read_back(host, windows, orto)
         "Współrzędne: x = 7500150.500  y = 5788460.000  z = 0.000",
     ]
     assert host.session.events == ["QORV_GEORASTER"]
+    assert [sorted(options) for options in windows.file_requests] == [["filetypes", "title"]]
 
     host.reopen()
     (image,) = host.model

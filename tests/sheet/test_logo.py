@@ -217,3 +217,12 @@ def test_the_window_describes_and_previews_the_file(layout, windows, tmp_path):
 def test_the_example_picks_its_title_block_by_the_right_handle(program):
     done = program("--no-dialogs", "--open", EXAMPLES / "sheet.dxf", EXAMPLES / "sheet.txt")
     assert done.returncode == 0 and "Wstawiono logo: 2 elementow" in done.stdout
+
+
+def test_a_png_cut_inside_its_height_keeps_its_size(layout, choose, tmp_path):
+    Image.new("RGB", (100, 50)).save(tmp_path / "pelny.png")
+    (tmp_path / "krotki.png").write_bytes(bytes.fromhex("89504E470D0A1A0A 0000000D 49484452 00000064 0032"))
+    for name in "pelny.png", "krotki.png":
+        assert "Nie odczytalem wymiarow" not in choose(tmp_path / name)
+    full, cut = (command.replace(name, "") for command, name in zip(layout.session.queued, ["pelny", "krotki"]))
+    assert full == cut

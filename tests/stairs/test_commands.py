@@ -106,21 +106,36 @@ def test_a_refused_reference_is_no_success_but_the_report_follows(host, run):
 
 
 @pytest.mark.parametrize(
-    "fault, call, line",
+    "fault, call, line, kept",
     [
-        ("refuse", "getBlockTable", "\n[BLAD] brak block table" + NOT_INSERTED),
-        ("refuse", "add", NOT_INSERTED),
-        ("refuse", "appendQxDbEntity", NOT_INSERTED),
-        ("refuse", "rysuj_tabele", "\n[UWAGA] nie udalo sie narysowac tabeli zgodnosci.\nGotowe"),
-        ("fail", "setRotation", "Elementow: 23."),
-        ("fail", "setColorIndex", "Elementow: 23."),
-        ("fail", "QxDbText", "\n[QORV_SCHODY_PRZEKROJ BLAD] HostError: awaria"),
+        ("refuse", "getBlockTable", "\n[BLAD] brak block table" + NOT_INSERTED, False),
+        ("refuse", "add", NOT_INSERTED, False),
+        ("refuse", "appendQxDbEntity", NOT_INSERTED, False),
+        ("refuse", "rysuj_tabele", "\n[UWAGA] nie udalo sie narysowac tabeli zgodnosci.\nGotowe", True),
+        ("fail", "setRotation", "Elementow: 23.", True),
+        ("fail", "setColorIndex", "Elementow: 23.", True),
+        ("fail", "QxDbText", "\n[QORV_SCHODY_PRZEKROJ BLAD] HostError: awaria", True),
     ],
 )
-def test_what_the_host_will_not_do(host, fault, call, line):
+def test_what_the_host_will_not_do(host, fault, call, line, kept):
     getattr(host, fault)(call)
     assert line in host.run(*SECTION)
-    assert host.blocks() == ([] if "BLAD" in line else ["QORV_SCHODY_1"])
+    assert host.blocks() == (["QORV_SCHODY_1"] if kept else [])
+
+
+@each_routine
+def test_an_error_among_the_entities_leaves_them_in_an_unreferenced_definition(host, run):
+    def references():  # a table is an anonymous block
+        return [insert.dxf.name for insert in host.model.query("INSERT") if not insert.dxf.name.startswith("*")]
+
+    host.fail("appendQxDbEntity", skip=3, times=1)
+    assert "BLAD] HostError: awaria" in host.run(*run)
+    (definition,) = host.blocks()
+    assert definition.endswith("_1") and len(host.document.blocks[definition]) == 3
+    assert references() == []
+    host.run(*run)
+    assert host.blocks() == [definition, definition.replace("_1", "_2")]
+    assert references() == [definition.replace("_1", "_2")]
 
 
 def test_the_table_and_the_report_show_every_kind_of_row(host, monkeypatch):

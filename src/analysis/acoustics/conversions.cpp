@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "analysis/acoustics/libraries.hpp"
+#include "analysis/band_values.hpp"
 #include "binding/runtime/sequences.hpp"
 
 namespace qorv::acoustics {
@@ -9,16 +10,6 @@ namespace {
 
 using runtime::real;
 using runtime::to_text;
-
-py::list pairs_of(const Absorbers& absorbers) {
-    return runtime::list_of(absorbers, [](const Absorber& a) { return std::pair(a.amount, a.per_unit); });
-}
-
-std::optional<Bands> extra_absorption(const Absorbers& obiekty) {
-    const Bands dod = chlonnosc_pasma(obiekty);
-    if (std::ranges::max(dod) > 0.0) return dod;
-    return std::nullopt;
-}
 
 Response response_from(const py::object& result) {
     const auto [rt, meta] = runtime::unpack<2>(result);
@@ -57,13 +48,27 @@ std::vector<std::string> Libraries::names(Table table) const {
     return runtime::read_each(data(table), to_text);
 }
 
-Absorber Libraries::absorber(Table table, std::string_view name, double amount) const {
-    return {amount, data(table)[py::cast(name)].cast<Bands>()};
+py::list Libraries::pairs_of(const Portions& portions, Table table) const {
+    const py::object values = data(table);
+    return runtime::list_of(portions, [&](const Portion& portion) {
+        return py::make_tuple(portion.amount, values[py::cast(portion.name)]);
+    });
+}
+
+std::optional<Bands> Libraries::extra_absorption(const Portions& obiekty) const {
+    Absorbers absorbers;
+    for (const py::handle pair : pairs_of(obiekty, Table::Objects)) {
+        const auto [count, per_unit] = runtime::unpack<2>(pair);
+        absorbers.push_back({real(count), bands_from(per_unit)});
+    }
+    const Bands dod = chlonnosc_pasma(absorbers);
+    if (std::ranges::max(dod) > 0.0) return dod;
+    return std::nullopt;
 }
 
 Calculation Libraries::_oblicz(const Room& room) const {
     const py::object rt60 = module_.get("ak").attr("rt60");
-    return {response_from(rt60(room.V, pairs_of(room.powierzchnie), room.metoda,
+    return {response_from(rt60(room.V, pairs_of(room.powierzchnie, Table::Materials), room.metoda,
                                extra_absorption(room.obiekty), room.powietrze)),
             threshold_from(data("prog_dla")(room.typ, room.V))};
 }

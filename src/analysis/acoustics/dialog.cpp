@@ -93,7 +93,7 @@ struct Form {
     std::vector<SurfaceRow> surfaces;
     std::vector<ObjectRow> objects;
 
-    Room read(const Libraries& libraries) const {
+    Room read() const {
         Room room{.typ = fields.typ.text(),
                   .V = parse_positive(fields.V.text()).value_or(0.0),
                   .metoda = to_lower(fields.metoda.text()),
@@ -103,11 +103,11 @@ struct Form {
             const std::string material = row.material.text();
             const auto area = parse_positive(row.area.text());
             if (material == no_material || !area) continue;
-            room.powierzchnie.push_back(libraries.absorber(Table::Materials, material, *area));
+            room.powierzchnie.push_back({*area, material});
         }
         for (const ObjectRow& row : objects) {
             const auto count = parse_positive(row.count.text());
-            if (count) room.obiekty.push_back(libraries.absorber(Table::Objects, row.name, *count));
+            if (count) room.obiekty.push_back({*count, row.name});
         }
         return room;
     }
@@ -124,7 +124,7 @@ std::optional<Room> _panel(const Libraries& libraries) {
 
     std::optional<Room> wynik;
     const auto _policz = [&] {
-        wynik = form.read(libraries);
+        wynik = form.read();
         window.close();
     };
     const auto buttons = window.frame({.padx = 14, .pady = 10}).pack({.fill = "x"});

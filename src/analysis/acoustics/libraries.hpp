@@ -1,6 +1,7 @@
 // The two acoustics libraries, as the command calls them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,9 +24,7 @@ public:
     /// In the table's order.
     std::vector<std::string> names(Table table) const;
 
-    /// So much of a material, or so many of an object. Raises KeyError for an unknown name.
-    Absorber absorber(Table table, std::string_view name, double amount) const;
-
+    /// Raises KeyError for a material or an object that the tables do not hold.
     Calculation _oblicz(const Room& room) const;
 
     /// How many checks of the data passed, and how many failed.
@@ -34,6 +33,12 @@ public:
 private:
     py::object data(const char* name) const;
     py::object data(Table table) const;
+
+    /// The room's portions of a table, each with the table's own value.
+    py::list pairs_of(const Portions& portions, Table table) const;
+
+    /// The objects' absorption added up, where they absorb anything.
+    std::optional<Bands> extra_absorption(const Portions& obiekty) const;
 
     runtime::Module module_;
 };

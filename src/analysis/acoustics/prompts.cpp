@@ -38,17 +38,17 @@ double ask_volume() {
         .value_or(default_volume);
 }
 
-Absorbers ask_surfaces(const Libraries& libraries) {
+Portions ask_surfaces(const Libraries& libraries) {
     const Names materials = libraries.names(Table::Materials);
     print_numbered("\nMaterialy:", materials);
-    Absorbers surfaces;
+    Portions surfaces;
     while (true) {
         const std::string entry = ask("\nNumer materialu (Enter=koniec): ");
         if (entry.empty()) return surfaces;
         const auto material = picked_from(materials, entry);
         if (!material) continue;
         if (const auto area = parse_positive(ask("\n  Pole [m2]: "))) {
-            surfaces.push_back(libraries.absorber(Table::Materials, *material, *area));
+            surfaces.push_back({*area, *material});
         }
     }
 }

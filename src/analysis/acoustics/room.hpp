@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/bands.hpp"
 #include "analysis/threshold.hpp"
@@ -11,14 +12,23 @@ namespace qorv::acoustics {
 
 inline constexpr double default_volume = 300.0;
 
+/// So much of a material, or so many of an object, named as the data library's table names it. The
+/// calculation is handed the table's own values, which may be longer than the six bands that it reads.
+struct Portion {
+    double amount;
+    std::string name;
+};
+
+using Portions = std::vector<Portion>;
+
 struct Room {
     std::string typ;
     double V = default_volume;
     std::string metoda = "auto";
     bool powietrze = true;   ///< whether the air's absorption counts
     double S_podlogi = 0.0;  ///< 0 when it was not given
-    Absorbers powierzchnie;
-    Absorbers obiekty;
+    Portions powierzchnie;   ///< of materials
+    Portions obiekty;
 };
 
 struct Response {

@@ -12,9 +12,8 @@ namespace {
 constexpr std::size_t band_1000_hz = 3;
 
 /// An acoustic ceiling over a carpet.
-Absorbers soft_surfaces(const Libraries& libraries, double area) {
-    return {libraries.absorber(Table::Materials, "Sufit akust. welna szkl. 40 mm", area),
-            libraries.absorber(Table::Materials, "Wykladzina dywanowa (cienka)", area)};
+Portions soft_surfaces(double area) {
+    return {{area, "Sufit akust. welna szkl. 40 mm"}, {area, "Wykladzina dywanowa (cienka)"}};
 }
 
 Verdict verdict_of(const Calculation& calculation, double S_podlogi = 0.0) {
@@ -29,16 +28,16 @@ void check_verdict(runtime::SelfTest& test, const char* name, bool complies, con
 }
 
 void check_sports_hall(runtime::SelfTest& test, const Libraries& libraries) {
-    Room hall{.typ = "Sala / hala sportowa", .V = 4000.0, .powierzchnie = soft_surfaces(libraries, 1500.0)};
+    Room hall{.typ = "Sala / hala sportowa", .V = 4000.0, .powierzchnie = soft_surfaces(1500.0)};
     check_verdict(test, "sala sport. chlonna -> SPELNIA (prog 1,5)", true, libraries._oblicz(hall));
 
-    hall.powierzchnie = {libraries.absorber(Table::Materials, "Beton surowy", 3000.0)};
+    hall.powierzchnie = {{3000.0, "Beton surowy"}};
     const Calculation bare = libraries._oblicz(hall);
     check_verdict(test, "sala sport. twarda -> NIE SPELNIA", false, bare);
 
     hall.metoda = "sabine";
     hall.powietrze = false;
-    hall.obiekty = {libraries.absorber(Table::Objects, "Publicznosc [m2/os]", 200.0)};
+    hall.obiekty = {{200.0, "Publicznosc [m2/os]"}};
     const auto occupied = libraries._oblicz(hall).response.rt.at(band_1000_hz);
     const auto empty = bare.response.rt.at(band_1000_hz);
     test.chk("200 osob skraca RT (RT_osoby < RT_pusto)", occupied && empty && *occupied < *empty,
@@ -50,7 +49,7 @@ void check_office(runtime::SelfTest& test, const Libraries& libraries) {
     const Calculation office = libraries._oblicz({.typ = "Biuro open-space",
                                                   .V = 300.0,
                                                   .metoda = "sabine",
-                                                  .powierzchnie = soft_surfaces(libraries, floor_area)});
+                                                  .powierzchnie = soft_surfaces(floor_area)});
     const Verdict by_floor = verdict_of(office, floor_area);
     test.chk("open-space -> ocena A/S(podloga), nie T", contains(by_floor.opis, "A/S"), by_floor.opis);
     check_verdict(test, "open-space A/S(podl.)>=1,1 -> SPELNIA", true, office, floor_area);

@@ -1,6 +1,7 @@
 // qorv_akustyka_core: absorption and reverberation time in octave bands.
 #include "binding/runtime/module.hpp"
 
+#include "analysis/band_values.hpp"
 #include "analysis/reverberation/reverberation.hpp"
 #include "analysis/reverberation/selftest.hpp"
 #include "binding/runtime/sequences.hpp"
@@ -12,13 +13,6 @@ namespace {
 
 using runtime::real;
 using runtime::truth;
-
-/// The first six members of a sequence.
-Bands bands_from(py::handle values, double (*read)(py::handle) = real) {
-    Bands bands{};
-    for (py::ssize_t k = 0; double& band : bands) band = read(runtime::item(values, k++));
-    return bands;
-}
 
 Bands extra_from(py::handle values) { return truth(values) ? bands_from(values) : Bands{}; }
 

@@ -8,8 +8,9 @@ std::optional<std::string> ask(const char* function, const FileRequest& request)
     std::optional<Window> hidden;
     if (request.parent == nullptr) hidden.emplace(request.title).native().attr("withdraw")();
 
-    py::dict options("parent"_a = (hidden ? *hidden : *request.parent).native(), "title"_a = request.title,
-                     "filetypes"_a = request.types);
+    py::dict options("title"_a = request.title, "filetypes"_a = request.types);
+    if (request.parent_argument == ParentArgument::Passed)
+        options["parent"] = (hidden ? *hidden : *request.parent).native();
     if (!request.folder.empty()) options["initialdir"] = request.folder;
     if (!request.name.empty()) options["initialfile"] = request.name;
     if (!request.default_extension.empty()) options["defaultextension"] = request.default_extension;

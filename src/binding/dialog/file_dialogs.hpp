@@ -13,13 +13,18 @@ namespace qorv::dialog {
 /// A description and its patterns, "*.tif *.tiff".
 using FileType = std::pair<std::string, std::string>;
 
+/// Whether the dialog is told the window that it belongs to. Where it is not, the toolkit places it over the
+/// first window that the application opened.
+enum class ParentArgument { Passed, Omitted };
+
 struct FileRequest {
     std::string title;
     std::vector<FileType> types;
-    std::string folder;
+    std::string folder;  ///< none where empty
     std::string name;
     std::string default_extension;
     const Window* parent = nullptr;  ///< without one, a hidden window serves
+    ParentArgument parent_argument = ParentArgument::Passed;
 };
 
 /// Nothing when the user cancels.

@@ -59,7 +59,7 @@ std::optional<BlockRecord> BlockTable::paper_space(Mode mode) const {
     return take_opened_as<BlockRecord>(call("getAt", api("QXDB_PAPER_SPACE"), open_mode(mode)));
 }
 
-std::optional<ObjectId> BlockTable::build(std::string_view name, const Fill& fill) {
+std::optional<ObjectId> BlockTable::build(std::string_view name, const Fill& fill, Interrupted interrupted) {
     BlockRecord record(Object(api("QxDbBlockTableRecord")()));
     record.call("setName", name);
     record.call("setOrigin", point3d(Point{}));
@@ -69,7 +69,7 @@ std::optional<ObjectId> BlockTable::build(std::string_view name, const Fill& fil
     try {
         if (fill(record)) return record.id();
     } catch (...) {
-        discard();
+        if (interrupted == Interrupted::Erased) discard();
         throw;
     }
     discard();

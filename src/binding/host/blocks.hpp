@@ -51,6 +51,11 @@ public:
     [[nodiscard]] bool for_each_entity(Mode mode, const std::function<void(Entity&)>& visit) const;
 };
 
+/// What becomes of a new definition when its filling raises. A definition whose name is reused, such as a
+/// symbol's, is erased, so that no later run finds half a block; one of a numbered name may keep the entities
+/// appended so far, since the next drawing takes the next name.
+enum class Interrupted { Erased, Kept };
+
 class BlockTable : public Object {
 public:
     /// Puts the entities into a new definition; false when it could not.
@@ -67,8 +72,9 @@ public:
     [[nodiscard]] std::optional<BlockRecord> paper_space(Mode mode) const;
 
     /// Adds a definition with its base point at the origin; the table must be open for write. When `fill`
-    /// fails or raises, the definition is erased again, so that no later run finds half a block.
-    [[nodiscard]] std::optional<ObjectId> build(std::string_view name, const Fill& fill);
+    /// fails the definition is erased again, and when it raises, as `interrupted` says.
+    [[nodiscard]] std::optional<ObjectId> build(std::string_view name, const Fill& fill,
+                                                Interrupted interrupted = Interrupted::Erased);
 
     /// The definition of that name as it is, or else a new one.
     [[nodiscard]] std::optional<ObjectId> find_or_build(std::string_view name, const Fill& fill);

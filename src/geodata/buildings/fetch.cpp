@@ -9,6 +9,7 @@
 #include "binding/runtime/guard.hpp"
 #include "binding/runtime/zip.hpp"
 #include "binding/suite/geoportal.hpp"
+#include "common/arithmetic.hpp"
 #include "common/errors.hpp"
 #include "common/text.hpp"
 
@@ -20,13 +21,24 @@ suite::Geoportal load_geoportal(const runtime::Module& module) {
     return {};
 }
 
-void _przelicz_do_2180(const runtime::Module& module, std::span<Point> points, std::int64_t srid) {
-    if (srid == MODEL_SRID) return;
+/// Compared with the models' system by value, so that 2180.0 is that system and 2180.5 is not.
+bool is_model_system(const suite::EpsgCode& srid) {
+    return std::visit([](auto code) { return code == MODEL_SRID; }, srid);
+}
+
+/// As a message shows it: a float is cut to a whole number.
+std::int64_t decimal(const suite::EpsgCode& srid) {
+    if (const auto* whole = std::get_if<std::int64_t>(&srid)) return *whole;
+    return to_integer(std::get<double>(srid));
+}
+
+void _przelicz_do_2180(const runtime::Module& module, std::span<Point> points, const suite::EpsgCode& srid) {
+    if (is_model_system(srid)) return;
     std::optional<suite::Geoportal> geoportal;
     if (const auto failure = runtime::attempt([&] { geoportal = load_geoportal(module); })) {
         throw RuntimeError(fmt::format(
-            "Transformacja {}->2180 wymaga qorv_geoportal_core (obok w folderze skrypty). Blad: {}", srid,
-            failure->message()));
+            "Transformacja {}->2180 wymaga qorv_geoportal_core (obok w folderze skrypty). Blad: {}",
+            decimal(srid), failure->message()));
     }
     for (Point& p : points) p = geoportal->przelicz(p, srid, MODEL_SRID);
 }
@@ -75,7 +87,7 @@ Buildings read_archive(const std::string& path, const County& county, const Box&
     throw RuntimeError("Nie udalo sie odczytac zadnego pliku CityGML z archiwum: " + county.link);
 }
 
-void convert_back(const runtime::Module& module, Buildings& buildings, std::int64_t srid) {
+void convert_back(const runtime::Module& module, Buildings& buildings, const suite::EpsgCode& srid) {
     const auto failure = runtime::attempt([&] {
         const suite::Geoportal geoportal = load_geoportal(module);
         for (Building& building : buildings) {
@@ -83,8 +95,8 @@ void convert_back(const runtime::Module& module, Buildings& buildings, std::int6
         }
     });
     if (failure) {
-        throw RuntimeError(
-            fmt::format("Pobrano dane, ale transform 2180->{} niedostepny: {}", srid, failure->message()));
+        throw RuntimeError(fmt::format("Pobrano dane, ale transform 2180->{} niedostepny: {}", decimal(srid),
+                                       failure->message()));
     }
 }
 
@@ -101,7 +113,7 @@ Buildings pobierz_budynki(const runtime::Module& module, const Request& request)
     }
     Buildings buildings =
         read_archive(_pobierz_zip_powiatu(*county, request.rok, request.timeout), *county, box);
-    if (request.srid != MODEL_SRID && !buildings.empty()) convert_back(module, buildings, request.srid);
+    if (!is_model_system(request.srid) && !buildings.empty()) convert_back(module, buildings, request.srid);
     return buildings;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "binding/suite/geoportal.hpp"
 #include "geodata/buildings/citygml.hpp"
 #include "geodata/buildings/county.hpp"
 
@@ -13,7 +14,7 @@ inline constexpr std::int64_t MODEL_SRID = 2180;
 
 struct Request {
     Box area;
-    std::int64_t srid = MODEL_SRID;  ///< the system of the area and of the result
+    suite::EpsgCode srid = MODEL_SRID;  ///< the system of the area and of the result
     std::int64_t rok = 2024;
     double margines = 250.0;  ///< a shadow also falls from buildings outside the area
     Timeout timeout = 120.0;

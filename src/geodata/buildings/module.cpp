@@ -47,10 +47,9 @@ QORV_MODULE(qorv_budynki3d_core, module) {
     const Request usual;
     module.def(
         "pobierz_budynki",
-        [module](double minE, double minN, double maxE, double maxN, double srid, double rok, double margines,
-                 Timeout timeout) {
-            const Request request{
-                {{minE, minN}, {maxE, maxN}}, to_integer(srid), to_integer(rok), margines, timeout};
+        [module](double minE, double minN, double maxE, double maxN, suite::EpsgCode srid, double rok,
+                 double margines, Timeout timeout) {
+            const Request request{{{minE, minN}, {maxE, maxN}}, srid, to_integer(rok), margines, timeout};
             return as_obstacles(pobierz_budynki(module, request));
         },
         "minE"_a, "minN"_a, "maxE"_a, "maxN"_a, "srid"_a = usual.srid, "rok"_a = usual.rok,

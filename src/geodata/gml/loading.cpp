@@ -1,54 +1,15 @@
 #include "geodata/gml/loading.hpp"
 
-#include <algorithm>
-
 #include "binding/runtime/files.hpp"
-#include "common/code_page.hpp"
 #include "common/errors.hpp"
-#include "common/text.hpp"
-#include "common/xml_reader.hpp"
+#include "geodata/gml/parser.hpp"
+#include "geodata/gml/repair.hpp"
 
 namespace qorv::gml {
 namespace {
 
 constexpr std::size_t sniffed_bytes = 512;
 constexpr std::size_t block_bytes = 1 << 16;
-
-bool is_web_page(std::string_view head) {
-    head.remove_prefix(std::min(head.find_first_not_of(" \t\n\r\f\v"), head.size()));
-    const std::string start = to_lower(head);
-    return start.starts_with("<!doctype html") || start.starts_with("<html");
-}
-
-/// By the first encoding that fits; ISO-8859-2 takes any bytes.
-std::string decoded(std::string bytes) {
-    if (is_utf8(bytes)) return bytes;
-    if (auto text = decode(bytes, CodePage::Windows1250)) return std::move(*text);
-    return decode(bytes, CodePage::Latin2).value();
-}
-
-/// Whether the text behind an ampersand makes it a character reference or one of XML's own five entities.
-bool continues_reference(std::string_view rest) {
-    const auto is_code = [&](std::string_view prefix, std::string_view digits) {
-        if (!rest.starts_with(prefix)) return false;
-        const std::size_t end = rest.find_first_not_of(digits, prefix.size());
-        return end != rest.npos && end > prefix.size() && rest[end] == ';';
-    };
-    constexpr std::string_view entities[] = {"amp;", "lt;", "gt;", "quot;", "apos;"};
-    return std::ranges::any_of(entities, [&](std::string_view name) { return rest.starts_with(name); }) ||
-           is_code("#", "0123456789") || is_code("#x", "0123456789ABCDEFabcdef");
-}
-
-std::string escape_bare_ampersands(std::string_view text) {
-    std::string escaped;
-    for (std::size_t at; (at = text.find('&')) != text.npos;) {
-        escaped.append(text.substr(0, at + 1));
-        text.remove_prefix(at + 1);
-        if (!continues_reference(text)) escaped.append("amp;");
-    }
-    escaped.append(text);
-    return escaped;
-}
 
 }  // namespace
 
@@ -58,13 +19,14 @@ xml::Document _wczytaj_root(std::string_view path) {
             "To nie jest plik GML — wyglada na strone HTML (zapisany widok GitHub, nie surowy plik). "
             "Pobierz przez przycisk 'Download raw file' i sprawdz, ze plik zaczyna sie od '<?xml'.");
     }
-    try {
-        runtime::File file(path, "rb");
-        return xml::read([&] { return file.read(block_bytes); },
-                         static_cast<std::size_t>(runtime::file_size(path)));
-    } catch (const xml::ParseError&) {
-        return xml::read_decoded(escape_bare_ampersands(decoded(runtime::read_bytes(path))));
-    }
+    runtime::File file(path, "rb");
+    return read_repairing([&] { return file.read(block_bytes); },
+                          static_cast<std::size_t>(runtime::file_size(path)),
+                          [&] { return runtime::read_bytes(path); });
+}
+
+Record parse_gml(std::string_view path, Epsg default_epsg) {
+    return read_features(_wczytaj_root(path), default_epsg);
 }
 
 }  // namespace qorv::gml

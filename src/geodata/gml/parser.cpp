@@ -4,7 +4,6 @@
 
 #include "common/text.hpp"
 #include "geodata/gml/geometry.hpp"
-#include "geodata/gml/loading.hpp"
 
 namespace qorv::gml {
 namespace {
@@ -78,8 +77,7 @@ Record _parse_mapserver(xml::Element root, Epsg default_epsg) {
 
 }  // namespace
 
-Record parse_gml(std::string_view path, Epsg default_epsg) {
-    const xml::Document document = _wczytaj_root(path);
+Record read_features(const xml::Document& document, Epsg default_epsg) {
     Record record;
     for (const xml::Element member : document.root().find_all(_g("featureMember")))
         read_member(record, member, default_epsg);

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/xml.hpp"
 #include "geodata/gml/record.hpp"
 
 namespace qorv::gml {
@@ -32,7 +33,11 @@ inline constexpr std::array<FeatureType, 5> FEATURES = {{
     {"EGB_PunktGraniczny", "EGIB_PUNKTY", "idPunktu", Kind::Point},
 }};
 
-/// Raises what loading the file raises, and ValueError for features nested out of all proportion.
+/// The features of the register's schema, or failing those of a feature export. Raises ValueError for
+/// features nested out of all proportion.
+Record read_features(const xml::Document& document, Epsg default_epsg = DEFAULT_EPSG);
+
+/// Loads the file and reads its features; raises what loading raises too.
 Record parse_gml(std::string_view path, Epsg default_epsg = DEFAULT_EPSG);
 
 }  // namespace qorv::gml

@@ -20,7 +20,8 @@ std::string ask_text(std::string_view prompt) { return std::string(trim(host::ge
 /// Empty when the user cancels. The prompt only replaces a dialog that cannot be shown.
 std::string _wybierz_plik() {
     const dialog::FileRequest request{.title = "Wybierz plik GML EGiB",
-                                      .types = {{"GML / XML", "*.gml *.xml"}, {"Wszystkie pliki", "*.*"}}};
+                                      .types = {{"GML / XML", "*.gml *.xml"}, {"Wszystkie pliki", "*.*"}},
+                                      .parent_argument = dialog::ParentArgument::Omitted};
     const auto chosen = runtime::or_nothing([&] { return dialog::ask_file_to_open(request).value_or(""); });
     return chosen ? *chosen : ask_text("\nSciezka do pliku GML: ");
 }

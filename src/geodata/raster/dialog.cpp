@@ -103,7 +103,8 @@ std::optional<std::string> ask_for_image(const dialog::Window& window) {
         {.title = T("georaster.dialog_wybor_tytul"),
          .types = {{T("georaster.filetyp_rastry"), "*.tif *.tiff *.jpg *.jpeg *.png *.gif *.bmp *.ecw *.sid"},
                    {T("georaster.filetyp_wszystkie"), "*.*"}},
-         .parent = &window});
+         .parent = &window,
+         .parent_argument = dialog::ParentArgument::Omitted});
 }
 
 std::string info_text(const Request& request) {

@@ -69,8 +69,9 @@ bool _wstaw_raster_plik(const Cell& cell, std::string_view path) {
 std::string extension_of(std::string_view path) { return to_lower(runtime::split_extension(path).extension); }
 
 std::optional<PixelSize> _dims_obrazu(std::string_view path) {
-    const auto size = runtime::read_header(
-        path, [&](ByteSource& file) { return image_size(file, format_of_content(file)); });
+    const auto size = runtime::read_header(path, [&](ByteSource& file) {
+        return image_size(file, format_of_content(file), CutHeader::BytesPresent);
+    });
     return size && !size->is_empty() ? size : std::nullopt;
 }
 
