@@ -8,19 +8,25 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
-# No fused multiply-add: a figure must come out the same on every machine.
+# No fused multiply-add: a figure must come out the same on every machine. Before Visual Studio 2022 (MSVC 19.30),
+# /fp:precise lets the compiler contract a multiply and an add; from that version on it never does.
 if(MSVC)
+    if(MSVC_VERSION LESS 1930)
+        message(FATAL_ERROR "MSVC ${CMAKE_CXX_COMPILER_VERSION} may fuse a multiply and an add, which changes figures: "
+                            "build with Visual Studio 2022 (MSVC 19.30) or later")
+    endif()
     add_compile_options(/utf-8 /W4 /permissive- /fp:precise /bigobj)
 else()
-    add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Werror -Wno-missing-field-initializers
-                        -Wno-subobject-linkage
+    add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
                         -ffp-contract=off -ffunction-sections -fdata-sections)
     add_link_options(LINKER:--gc-sections)
 endif()
 
-# In `result = {}; try { result = call(); } catch (...) {}` GCC 12 removes the first store as dead, and a guard
-# whose work raised then gives garbage in place of its fallback.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Only GCC knows these warnings: another compiler stops at an unknown option under -Werror.
+    add_compile_options(-Wshadow=local -Wno-subobject-linkage)
+    # In `result = {}; try { result = call(); } catch (...) {}` GCC 12 removes the first store as dead, and a guard
+    # whose work raised then gives garbage in place of its fallback.
     add_compile_options(-fno-tree-dse)
 endif()
 

@@ -1,9 +1,7 @@
 """The fixtures that every test shares."""
 
-import os
 import sys
 import tempfile
-from pathlib import Path
 
 import pytest
 
@@ -18,9 +16,9 @@ from tolvaris.session import session
 
 @pytest.fixture(scope="session", autouse=True)
 def font_cache():
-    """Kept in the build folder: every test has a new home, and fonts take seconds to index."""
-    cache = Path(os.environ["QORV_BUILD"]) / "cache"
-    os.environ.update(MPLCONFIGDIR=str(cache / "matplotlib"), XDG_CACHE_HOME=str(cache))
+    """Matplotlib's index of fonts, made before any test if the set-up has not made it, so that no test's output
+    carries matplotlib's notice that it is building one."""
+    import matplotlib.font_manager  # noqa: F401
 
 
 @pytest.fixture(autouse=True)

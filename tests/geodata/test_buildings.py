@@ -143,14 +143,18 @@ class Geoportal(HTTPServer):
         self.pages["/wms"] = b"\xff LOD1_2022_LINK = 'x.zip' TERYT = '14651' LOD1_2024_LINK = '%s'" % link.encode()
 
 
-@pytest.fixture(scope="session")
-def certificate(tmp_path_factory):
-    path = tmp_path_factory.mktemp("tls") / "loopback.pem"
+def issue(path, names):
+    """A self-signed certificate for the names, beside its key."""
     options = "-x509 -nodes -newkey ec -pkeyopt ec_paramgen_curve:P-256 -subj /CN=test"
-    options += " -addext subjectAltName=IP:127.0.0.1"
+    options += f" -addext subjectAltName={names}"
     files = "-out", path, "-keyout", path.with_suffix(".key")
     subprocess.run(["openssl", "req", *options.split(), *files], check=True, capture_output=True)
     return path
+
+
+@pytest.fixture(scope="session")
+def certificate(tmp_path_factory):
+    return issue(tmp_path_factory.mktemp("tls") / "loopback.pem", "IP:127.0.0.1")
 
 
 @pytest.fixture
@@ -196,10 +200,18 @@ def test_other_answers_of_the_map_service(service):
         core.pobierz_budynki(*AREA, rok=2019)
 
 
-def test_the_certificate_and_its_host_name_are_checked(service, monkeypatch):
-    service.offer(service.origin.replace("127.0.0.1", "localhost") + ARCHIVE)
-    with pytest.raises(URLError, match="Hostname mismatch"):
-        core.pobierz_budynki(*AREA)
+def test_the_certificate_and_its_host_name_are_checked(service, certificate, monkeypatch):
+    # A trusted certificate, but for another name than the address that serves it: no name is resolved.
+    stranger = issue(certificate.with_name("stranger.pem"), "DNS:geoportal.invalid")
+    certificate.with_name("both.pem").write_bytes(certificate.read_bytes() + stranger.read_bytes())
+    monkeypatch.setenv("SSL_CERT_FILE", str(certificate.with_name("both.pem")))
+    with Geoportal(stranger) as impostor:
+        threading.Thread(target=impostor.serve_forever, args=[0.01]).start()
+        service.offer(impostor.origin + ARCHIVE)
+        with pytest.raises(URLError, match="IP address mismatch"):
+            core.pobierz_budynki(*AREA)
+        impostor.shutdown()
+    assert impostor.requests == []
     monkeypatch.delenv("SSL_CERT_FILE")
     with pytest.raises(URLError, match="CERTIFICATE_VERIFY_FAILED"):
         core.pobierz_budynki(*AREA)

@@ -1,5 +1,6 @@
 """The 38 modules as the host meets them: installed in one folder, loaded together or alone."""
 
+import fcntl
 import json
 import os
 import random
@@ -95,10 +96,19 @@ print(json.dumps({name: [c.local_name, c.global_name, c.group_name] for name, c 
 """
 
 
-@pytest.fixture(scope="module")
-def installed(tmp_path_factory):
-    folder = tmp_path_factory.mktemp("installed")
-    subprocess.run(["cmake", "--install", BUILD, "--prefix", folder], check=True, capture_output=True)
+@pytest.fixture(scope="session")
+def installed(tmp_path_factory, worker_id):
+    """Installed once a run: the workers share the folder above their own, and the first one installs."""
+    shared = tmp_path_factory.getbasetemp()
+    if worker_id != "master":
+        shared = shared.parent
+    folder = shared / "installed"
+    with open(shared / "installed.lock", "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        if not folder.exists():
+            partial = shared / "installing"
+            subprocess.run(["cmake", "--install", BUILD, "--prefix", partial], check=True, capture_output=True)
+            partial.rename(folder)
     return folder
 
 
@@ -127,7 +137,7 @@ def test_all_load_in_any_order_and_register_every_command(installed, seed):
 @pytest.mark.parametrize("library", LIBRARIES)
 def test_a_library_loads_with_nothing_beside_it(installed, tmp_path, library):
     (file,) = installed.glob(f"{library}.*")
-    (tmp_path / file.name).write_bytes(file.read_bytes())
+    (tmp_path / file.name).hardlink_to(file)  # alone in its folder, at no cost in disk
     assert python(f"import {library}", [], [tmp_path]) == ""
 
 
