@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/inlining.hpp"
 #include "terrain/model/big_integer.hpp"
 #include "terrain/model/expansion.hpp"
 
@@ -86,14 +87,14 @@ double cross_terms(Point u, Point v) { return std::abs(u.x * v.y) + std::abs(u.y
 
 /// The sign of the determinant when it stands clear of its rounding error; computed from the differences.
 // Inlined, since the common path is hardly more than this.
-[[gnu::always_inline]] inline std::optional<int> filtered_orientation(Point u, Point v) {
+QORV_ALWAYS_INLINE std::optional<int> filtered_orientation(Point u, Point v) {
     const double determinant = cross(u, v);
     const double error = ORIENTATION_ERROR * cross_terms(u, v) + UNDERFLOW_ERROR;
     if (std::abs(determinant) > error) return determinant > 0.0 ? 1 : -1;
     return std::nullopt;
 }
 
-[[gnu::always_inline]] inline std::optional<int> filtered_in_circle(Point u, Point v, Point w) {
+QORV_ALWAYS_INLINE std::optional<int> filtered_in_circle(Point u, Point v, Point w) {
     const double uu = dot(u, u), vv = dot(v, v), ww = dot(w, w);
     const double determinant = uu * cross(v, w) + vv * cross(w, u) + ww * cross(u, v);
     const double terms = uu * cross_terms(v, w) + vv * cross_terms(w, u) + ww * cross_terms(u, v);
@@ -149,7 +150,7 @@ Expansion exact_squared_length(Point u) {
 
 /// The rare signs that the plain filter leaves open. Kept out of line: the expansions need a large stack
 /// frame, and one that the common path shared would be probed and touched on every call.
-[[gnu::noinline]] int settled_orientation(Point a, Point b, Point c) {
+QORV_NEVER_INLINE int settled_orientation(Point a, Point b, Point c) {
     const ScaledDifferences<2> scaled({b, c}, a);
     const auto [u, v] = scaled.vectors;
     if (scaled.finite && !scaled.near_one) {
@@ -159,7 +160,7 @@ Expansion exact_squared_length(Point u) {
     return exact_orientation(a, b, c);
 }
 
-[[gnu::noinline]] int settled_in_circle(Point a, Point b, Point c, Point p) {
+QORV_NEVER_INLINE int settled_in_circle(Point a, Point b, Point c, Point p) {
     const ScaledDifferences<3> scaled({a, b, c}, p);
     const auto [u, v, w] = scaled.vectors;
     if (scaled.finite && !scaled.near_one) {
