@@ -1,21 +1,31 @@
-"""The terrain model against SciPy and Matplotlib, from Python lists of national-grid points to Python results."""
+"""The terrain model against CGAL, SciPy, Matplotlib and NumPy, on national-grid points.
 
+The triangulation meets CGAL twice: core to core, where both libraries get the same points as a buffer of doubles
+and Python's costs stay outside, and through Python, where our whole call is set against our own core. Each
+comparison runs the two in turn, in one process and one thread, and keeps the best time of each.
+"""
+
+import array
+import io
 import math
 import multiprocessing
 import random
-import resource
 
 import numpy as np
+import terrain_peer
 from matplotlib.figure import Figure
 from scipy.interpolate import LinearNDInterpolator
-from scipy.spatial import Delaunay
 
 import qorv_geo_core as geo
 from timing import Report, best_time
 
 EAST, NORTH = 7_400_000.0, 5_500_000.0
-POINTS = 100_000
 SIDE = 1000.0
+SMALL, LARGE = 100_000, 1_000_000
+
+# Our time over the peer's for the contours and the profile at a million points, as the triangulation before the
+# present one gave them here, the larger of two runs: the work that they do on top of it may not get slower.
+CONTOURS_BEFORE, PROFILE_BEFORE = 0.17, 0.18
 
 
 def scattered(count):
@@ -28,24 +38,27 @@ def grid_in_row_order(count):
     return [(EAST + i % side, NORTH + i // side) for i in range(count)]
 
 
+KINDS = {"scattered": scattered, "grid in row order": grid_in_row_order}
+
+
 def with_heights(plan):
     return [(x, y, 200 + 12 * math.sin((x - EAST) / 90) + 8.5 * math.cos((y - NORTH) / 70)) for x, y in plan]
 
 
+def as_buffer(plan):
+    return array.array("d", (value for point in plan for value in point))
+
+
 def local(points):
-    """The peers get a local origin: in the national grid they drop points, and so do less work."""
-    array = np.array(points)
-    array[:, :2] -= EAST, NORTH
-    return array
-
-
-def peer_delaunay(plan):
-    return Delaunay(local(plan)).simplices.tolist()
+    """SciPy and Matplotlib get a local origin: in the national grid they drop points, and so do less work."""
+    values = np.array(points)
+    values[:, :2] -= EAST, NORTH
+    return values
 
 
 def peer_profile(points, path, stations):
-    array = local(points)
-    return LinearNDInterpolator(array[:, :2], array[:, 2])(np.linspace(*local(path), stations)).tolist()
+    values = local(points)
+    return LinearNDInterpolator(values[:, :2], values[:, 2])(np.linspace(*local(path), stations)).tolist()
 
 
 def peer_contours(axes, points, levels):
@@ -53,44 +66,88 @@ def peer_contours(axes, points, levels):
     return [[polyline.tolist() for polyline in level] for level in lines.allsegs]
 
 
-def time_and_memory(count):
-    plan = scattered(count)
-    return best_time(lambda: geo.delaunay(plan), 1), resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024
+def xyz_text(plan):
+    heights = with_heights(plan)
+    return "".join(f"{number} {x:.2f} {y:.2f} {z:.2f}\n" for number, (x, y, z) in enumerate(heights, 1))
 
 
-def first_triangulation(count):
+def peak_memory():
+    """MiB. Not the resource usage's maximum, which a process started afresh inherits from the one that forked it."""
+    with open("/proc/self/status") as status:
+        return next(int(line.split()[1]) for line in status if line.startswith("VmHWM:")) / 1024
+
+
+def time_and_memory(kind, count):
+    plan = KINDS[kind](count)
+    return best_time(lambda: geo.delaunay(plan), 1), peak_memory()
+
+
+def first_triangulation(kind, count):
     """The best of three fresh processes. Repeated in one, only the small case would find its memory already mapped."""
     with multiprocessing.get_context("spawn").Pool(1, maxtasksperchild=1) as pool:
-        return min(pool.apply(time_and_memory, [count]) for _ in range(3))
+        return min(pool.apply(time_and_memory, [kind, count]) for _ in range(3))
 
 
-def main():
-    report = Report(f"Terrain model, {POINTS} points: our time over the peer's")
-    plan, grid = scattered(POINTS), grid_in_row_order(POINTS)
-    report.compare("delaunay, scattered", lambda: geo.delaunay(plan), lambda: peer_delaunay(plan), 0.5)
-    report.compare("delaunay, a grid in row order", lambda: geo.delaunay(grid), lambda: peer_delaunay(grid), 0.5)
+def triangulation(report):
+    for kind, make in KINDS.items():
+        plan = make(LARGE)
+        xy = as_buffer(plan)
+        report.compare(f"core, {kind}, CGAL's range insert", lambda: terrain_peer.core(xy),
+                       lambda: terrain_peer.cgal_range(xy), 1.5)
+        # Scattered, CGAL walks from the last point to the next across the whole site, and a run takes minutes.
+        # On the grid the walks are short, but each point in row order changes a long fan of triangles above
+        # its row, as in ours: that is the cost of the order, which the range insert avoids by sorting.
+        in_order_limit = 1.0 if kind == "scattered" else None
+        report.compare(f"core, {kind}, CGAL in the same order", lambda: terrain_peer.core(xy),
+                       lambda: terrain_peer.cgal_in_order(xy), in_order_limit, repeats=1)
+        report.compare(f"delaunay, {kind}, its core", lambda: geo.delaunay(plan), lambda: terrain_peer.core(xy), 1.3)
+        del plan, xy
 
-    points, path, stations = with_heights(plan), [(EAST + 10, NORTH + 30), (EAST + 990, NORTH + 950)], 10_000
+    for kind in KINDS:
+        (small, _), (large, peak) = first_triangulation(kind, SMALL), first_triangulation(kind, LARGE)
+        report.figure(f"delaunay, {kind}, ten times the points", large / small, 13, f"{large:.3f} s against {small:.3f} s")
+        # The limit is the figure that the scattered points gave before; the grid's is shown beside it.
+        if kind == "scattered":
+            report.figure(f"its whole process at the peak, {kind}, MiB", peak, 430)
+        else:
+            report.note(f"its whole process at the peak, {kind}, MiB", peak)
+
+
+def extreme_magnitudes(report):
+    rng = random.Random(1)
+    scales = (1e300, -1e300, 1.0, 5e-324, -5e-324, 1e-310)
+    plan = [(rng.choice(scales) * rng.randint(-1000, 1000), rng.choice(scales) * rng.randint(-1000, 1000))
+            for _ in range(6000)]
+    seconds = best_time(lambda: geo.delaunay(plan), 1)
+    report.figure("delaunay, 6000 points of ±1e300 to 5e-324, s", seconds, 1)
+
+
+def surfaces(report):
+    points = with_heights(scattered(LARGE))
+    path, stations = [(EAST + 10, NORTH + 30), (EAST + 990, NORTH + 950)], 10_000
     step = math.dist(*path) / (stations - 1)
-    report.compare(
-        f"profil_terenu, {stations} stations",
-        lambda: geo.profil_terenu(points, path, step),
-        lambda: peer_profile(points, path, stations),
-        0.5,
-    )
+    report.compare(f"profil_terenu, {stations} stations, SciPy", lambda: geo.profil_terenu(points, path, step),
+                   lambda: peer_profile(points, path, stations), PROFILE_BEFORE, repeats=2)
 
     interval, axes = 1.04, Figure().subplots()
     levels = list(geo.buduj_warstwice(points, interval)[0])
-    report.compare(
-        f"buduj_warstwice, {len(levels)} levels",
-        lambda: geo.buduj_warstwice(points, interval),
-        lambda: peer_contours(axes, points, levels),
-        1.0,
-    )
+    report.compare(f"buduj_warstwice, {len(levels)} levels, Matplotlib", lambda: geo.buduj_warstwice(points, interval),
+                   lambda: peer_contours(axes, points, levels), CONTOURS_BEFORE, repeats=2)
 
-    (small, _), (large, peak) = first_triangulation(POINTS), first_triangulation(10 * POINTS)
-    report.figure("delaunay, ten times the points", large / small, 20, f"{large:.3f} s against {small:.3f} s")
-    report.figure("its whole process at the peak, MiB", peak, 1024)
+
+def point_text(report):
+    text = xyz_text(grid_in_row_order(LARGE))
+    ours = best_time(lambda: geo.parse_xyz_text(text), 2)
+    peer = best_time(lambda: np.loadtxt(io.StringIO(text)), 2)
+    report.note("parse_xyz_text, a grid file, numpy.loadtxt", ours / peer, f"{ours:.3f} s against {peer:.3f} s")
+
+
+def main():
+    report = Report(f"Terrain model, {LARGE} points: our time over the peer's")
+    triangulation(report)
+    extreme_magnitudes(report)
+    surfaces(report)
+    point_text(report)
     report.finish()
 
 

@@ -27,10 +27,23 @@ class Report:
         self.missed |= not within
         print(f"  {name:<44} {value:8.2f}  at most {limit:<6g} {'ok' if within else 'MISSED':<6}  {detail}", flush=True)
 
+    def note(self, name, value, detail=""):
+        """A figure that is shown without a limit."""
+        print(f"  {name:<44} {value:8.2f}  {'':<16}  {detail}", flush=True)
+
     def compare(self, name, ours, peer, limit, repeats=3):
-        """Our time over the peer's; both are functions without arguments."""
-        our_time, peer_time = best_time(ours, repeats), best_time(peer, repeats)
-        self.figure(name, our_time / peer_time, limit, f"{our_time:.3f} s against {peer_time:.3f} s")
+        """Our time over the peer's; both are functions without arguments, run in turn so that a change in the
+        machine's load falls on both. Without a limit the figure is only shown."""
+        our_times, peer_times = [], []
+        for _ in range(repeats):
+            our_times.append(best_time(ours, 1))
+            peer_times.append(best_time(peer, 1))
+        our_time, peer_time = min(our_times), min(peer_times)
+        detail = f"{our_time:.3f} s against {peer_time:.3f} s"
+        if limit is None:
+            self.note(name, our_time / peer_time, detail)
+        else:
+            self.figure(name, our_time / peer_time, limit, detail)
 
     def finish(self):
         sys.exit(int(self.missed))

@@ -40,16 +40,27 @@ def lattice(rng):
     return [(rng.randrange(-3, 4), rng.randrange(-3, 4)) for _ in range(40)]
 
 
+SCALES = (1e300, -1e300, 1.0, 0.1, 5e-324, -1e-310)
+
 POINT_SETS = {
     "survey": lambda rng: [(EAST + rng.randrange(300) / 100, NORTH + rng.randrange(300) / 100) for _ in range(60)],
     "grid in row order": lambda rng: [(EAST + 0.1 * i, NORTH + 0.1 * j) for j in range(6) for i in range(9)],
     "lattice": lattice,
     "lattice with rounding": lambda rng: [(0.1 * x - 0.3 * y, 0.3 * x + 0.1 * y) for x, y in lattice(rng)],
     "circle": lambda rng: [(math.cos(k), math.sin(k)) for k in rng.sample(range(1000), 40)],
+    "exactly on one circle": lambda rng: rng.sample(
+        [(EAST + 5 * x, NORTH + 5 * y) for x, y in ((5, 0), (4, 3), (3, 4), (0, 5))
+         for x, y in ((x, y), (-y, x), (-x, -y), (y, -x))] * 2, 24
+    ),
     "almost a line": lambda rng: [(0.1 * k, 0.3 * k) for k in rng.sample(range(99), 30)] + [(9, 3), (0, 20)],
     "underflow": lambda rng: [(x * 1e-81, y * 1e-81) for x, y in lattice(rng)],
     "overflow": lambda rng: [(x * 1e300, y * 1e300) for x, y in lattice(rng)[:15]],
     "all magnitudes": lambda rng: [(x * s, y * s) for s in (1e305, 1.0, 5e-324) for x, y in lattice(rng)[:5]],
+    "magnitudes mixed in each point": lambda rng: [
+        (x * rng.choice(SCALES), y * rng.choice(SCALES)) for x, y in lattice(rng)[:24]
+    ],
+    "collinear runs": lambda rng: [(EAST + k * dx, NORTH + k * dy) for dx, dy in ((1, 0), (0, 1), (1, 1)) for k in range(8)]
+    + [(EAST + rng.randrange(8), NORTH + rng.randrange(8)) for _ in range(10)],
 }
 
 

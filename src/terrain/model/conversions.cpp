@@ -4,6 +4,7 @@
 
 #include "binding/runtime/sequences.hpp"
 #include "common/errors.hpp"
+#include "common/prefetch.hpp"
 #include "terrain/coordinates.hpp"
 #include "terrain/model/plan_cells.hpp"
 
@@ -80,7 +81,16 @@ py::list triangles_to_python(std::span<const Triangle> triangles, std::size_t po
         PyObject_GC_UnTrack(empty.ptr());
         return empty;
     });
+    // The corners of neighbouring triangles in the list lie anywhere in the list of points; the integers for
+    // a later triangle are asked for while the present one is filled, so that their reads overlap.
+    constexpr std::size_t AHEAD = 16;
     for (std::size_t i = 0; i < triangles.size(); ++i) {
+        if (i + 2 * AHEAD < triangles.size()) {
+            for (const Index corner : triangles[i + 2 * AHEAD]) prefetch(&numbers[corner]);
+        }
+        if (i + AHEAD < triangles.size()) {
+            for (const Index corner : triangles[i + AHEAD]) prefetch(numbers[corner].ptr(), Access::Write);
+        }
         PyObject* const tuple = PyList_GET_ITEM(list.ptr(), i);
         for (std::size_t k = 0; k < 3; ++k)
             PyTuple_SET_ITEM(tuple, k, numbers[triangles[i][k]].inc_ref().ptr());

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <utility>
 
 #include "terrain/coordinates.hpp"
@@ -25,6 +27,23 @@ std::array<Point, 3> super_triangle(const Box& box) {
         const Point right{mid.x + reach * size, mid.y - size};
         for (const Point corner : {left, top, right}) require_coordinates(corner);
         if (left.y < box.min.y && left.x < box.min.x && right.x > box.max.x) return {left, top, right};
+    }
+}
+
+/// Sorts by a whole-number key no larger than `largest`, a few bits of it at a time from the lowest, each
+/// pass keeping the order of the one before. Linear in the items, where comparing them would not be.
+template <class Item>
+void sort_by_digits(std::vector<Item>& items, std::uint64_t Item::*key, std::uint64_t largest) {
+    constexpr int DIGIT_BITS = 11;
+    constexpr std::uint64_t DIGITS = std::uint64_t{1} << DIGIT_BITS;
+    std::vector<Item> sorted(items.size());
+    for (int shift = 0; shift < static_cast<int>(std::bit_width(largest)); shift += DIGIT_BITS) {
+        const auto digit = [&](const Item& item) { return (item.*key >> shift) & (DIGITS - 1); };
+        std::array<std::size_t, DIGITS> place{};
+        for (const Item& item : items) ++place[digit(item)];
+        std::exclusive_scan(place.begin(), place.end(), place.begin(), std::size_t{0});
+        for (const Item& item : items) sorted[place[digit(item)]++] = item;
+        items.swap(sorted);
     }
 }
 
@@ -205,6 +224,8 @@ void Triangulation::fill_cavity(Index point) {
     vertices_[point].face = cavity_.front();
 }
 
+/// Frees each part of the mesh as soon as it is no longer needed, so that the sort takes no more memory than
+/// the mesh did.
 std::vector<Triangle> Triangulation::triangles() && {
     std::erase_if(faces_, [&](const Face& face) {
         return !face.alive || std::ranges::max(face.corners) >= point_count_;
@@ -213,9 +234,21 @@ std::vector<Triangle> Triangulation::triangles() && {
         const Index a = number(face, 0), b = number(face, 1);
         face.corners = {std::min(a, b), std::max(a, b), number(face, 2)};
     }
-    std::ranges::sort(faces_, {}, [](const Face& face) -> std::uint64_t { return face.birth; });
-    std::vector<Triangle> listed(faces_.size());
-    std::ranges::transform(faces_, listed.begin(), &Face::corners);
+    vertices_ = {};
+
+    struct Aged {
+        std::uint64_t birth;
+        Triangle corners;
+    };
+    std::vector<Aged> aged(faces_.size());
+    std::ranges::transform(faces_, aged.begin(), [](const Face& face) {
+        return Aged{face.birth, face.corners};
+    });
+    faces_ = {};
+    sort_by_digits(aged, &Aged::birth, births_);
+
+    std::vector<Triangle> listed(aged.size());
+    std::ranges::transform(aged, listed.begin(), &Aged::corners);
     return listed;
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "binding/runtime/sequences.hpp"
 #include "terrain/model/colours.hpp"
@@ -44,8 +46,11 @@ py::list dedup_xyz(py::handle pts, py::handle tol) {
 
 py::list delaunay(py::handle pts_xy) {
     if (py::len(pts_xy) < FEWEST_POINTS) return py::list();
-    const Points points = runtime::read_each(pts_xy, runtime::unpack_point);
-    return triangles_to_python(terrain::delaunay(points), points.size());
+    Points points = runtime::read_each(pts_xy, runtime::unpack_point);
+    const std::size_t count = points.size();
+    // The points are freed before the result is built, which takes more memory than anything before it.
+    const std::vector<Triangle> triangles = terrain::delaunay(std::exchange(points, {}));
+    return triangles_to_python(triangles, count);
 }
 
 std::vector<Edge> krawedzie(py::handle tris) { return terrain::krawedzie(read_triangles(tris, NO_INDEX)); }

@@ -1,13 +1,17 @@
 #include "terrain/model/predicates.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 
+#include "common/inlining.hpp"
 #include "terrain/model/big_integer.hpp"
+#include "terrain/model/expansion.hpp"
 
 namespace qorv::terrain {
 namespace {
@@ -81,25 +85,105 @@ int exact_in_circle(Point a, Point b, Point c, Point p) {
 /// The cross product with both of its terms taken positive.
 double cross_terms(Point u, Point v) { return std::abs(u.x * v.y) + std::abs(u.y * v.x); }
 
-}  // namespace
-
-int orientation(Point a, Point b, Point c) {
-    const Point u = b - a, v = c - a;
+/// The sign of the determinant when it stands clear of its rounding error; computed from the differences.
+// Inlined, since the common path is hardly more than this.
+QORV_ALWAYS_INLINE std::optional<int> filtered_orientation(Point u, Point v) {
     const double determinant = cross(u, v);
     const double error = ORIENTATION_ERROR * cross_terms(u, v) + UNDERFLOW_ERROR;
     if (std::abs(determinant) > error) return determinant > 0.0 ? 1 : -1;
-    return exact_orientation(a, b, c);
+    return std::nullopt;
 }
 
-int in_circle(Point a, Point b, Point c, Point p) {
-    const Point u = a - p, v = b - p, w = c - p;
+QORV_ALWAYS_INLINE std::optional<int> filtered_in_circle(Point u, Point v, Point w) {
     const double uu = dot(u, u), vv = dot(v, v), ww = dot(w, w);
     const double determinant = uu * cross(v, w) + vv * cross(w, u) + ww * cross(u, v);
     const double terms = uu * cross_terms(v, w) + vv * cross_terms(w, u) + ww * cross_terms(u, v);
     // What one factor lost by underflow is multiplied by the other, which the squared lengths bound.
     const double error = CIRCLE_ERROR * terms + UNDERFLOW_ERROR * (1.0 + uu + vv + ww);
     if (std::abs(determinant) > error) return determinant > 0.0 ? 1 : -1;
+    return std::nullopt;
+}
+
+/// Differences taken at the scale of the largest, which leaves every sign as it was. Far from 1 the filters
+/// overflow or underflow; near it they settle nearly every sign, and the expansions stay exact.
+template <std::size_t N>
+class ScaledDifferences {
+public:
+    std::array<Point, N> vectors;
+    bool exact = true;     ///< no difference was rounded, and none lost bits in the scaling
+    bool finite = true;    ///< no difference overflowed
+    bool near_one = true;  ///< the largest lay in the range where the filters work unscaled
+
+    ScaledDifferences(std::array<Point, N> from, Point to) {
+        double largest = 0.0;
+        for (std::size_t i = 0; i < N; ++i) {
+            vectors[i] = from[i] - to;
+            exact = exact && subtracts_exactly(from[i].x, to.x) && subtracts_exactly(from[i].y, to.y);
+            largest = std::max({largest, std::abs(vectors[i].x), std::abs(vectors[i].y)});
+        }
+        finite = std::isfinite(largest);
+        if (!finite || largest == 0.0) return;
+        int exponent = 0;
+        std::frexp(largest, &exponent);
+        near_one = std::abs(exponent) < FILTER_RANGE;
+        // Below this share of the largest, the parts of a product of four would fall under the subnormals.
+        const double smallest_kept = std::ldexp(1.0, exponent - EXPANSION_SPREAD);
+        for (Point& vector : vectors) {
+            for (double* value : {&vector.x, &vector.y}) {
+                exact = exact && (*value == 0.0 || std::abs(*value) >= smallest_kept);
+                *value = std::ldexp(*value, -exponent);
+            }
+        }
+    }
+
+private:
+    static constexpr int FILTER_RANGE = 400;
+    static constexpr int EXPANSION_SPREAD = 200;
+};
+
+Expansion exact_cross(Point u, Point v) {
+    return Expansion::product(u.x, v.y) - Expansion::product(u.y, v.x);
+}
+Expansion exact_squared_length(Point u) {
+    return Expansion::product(u.x, u.x) + Expansion::product(u.y, u.y);
+}
+
+/// The rare signs that the plain filter leaves open. Kept out of line: the expansions need a large stack
+/// frame, and one that the common path shared would be probed and touched on every call.
+QORV_NEVER_INLINE int settled_orientation(Point a, Point b, Point c) {
+    const ScaledDifferences<2> scaled({b, c}, a);
+    const auto [u, v] = scaled.vectors;
+    if (scaled.finite && !scaled.near_one) {
+        if (const auto sign = filtered_orientation(u, v)) return *sign;
+    }
+    if (scaled.exact) return exact_cross(u, v).sign();
+    return exact_orientation(a, b, c);
+}
+
+QORV_NEVER_INLINE int settled_in_circle(Point a, Point b, Point c, Point p) {
+    const ScaledDifferences<3> scaled({a, b, c}, p);
+    const auto [u, v, w] = scaled.vectors;
+    if (scaled.finite && !scaled.near_one) {
+        if (const auto sign = filtered_in_circle(u, v, w)) return *sign;
+    }
+    if (scaled.exact) {
+        return (exact_squared_length(u) * exact_cross(v, w) + exact_squared_length(v) * exact_cross(w, u) +
+                exact_squared_length(w) * exact_cross(u, v))
+            .sign();
+    }
     return exact_in_circle(a, b, c, p);
+}
+
+}  // namespace
+
+int orientation(Point a, Point b, Point c) {
+    if (const auto sign = filtered_orientation(b - a, c - a)) return *sign;
+    return settled_orientation(a, b, c);
+}
+
+int in_circle(Point a, Point b, Point c, Point p) {
+    if (const auto sign = filtered_in_circle(a - p, b - p, c - p)) return *sign;
+    return settled_in_circle(a, b, c, p);
 }
 
 }  // namespace qorv::terrain

@@ -1,0 +1,70 @@
+// The terrain model's triangulation and CGAL's, called on the same points without Python in between.
+//
+// Each function takes the points as a buffer of doubles, x and y in turn, copies them into its own list, as a
+// caller of either library would, triangulates them and gives the number of triangles.
+#include <CGAL/Delaunay_triangulation_2.h>
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <pybind11/pybind11.h>
+
+#include <cstddef>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+#include "terrain/model/delaunay.hpp"
+
+namespace py = pybind11;
+
+namespace {
+
+using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+using Triangulation = CGAL::Delaunay_triangulation_2<Kernel>;
+
+std::span<const double> coordinates(const py::buffer& xy) {
+    const py::buffer_info info = xy.request();
+    if (info.format != py::format_descriptor<double>::format() || info.size % 2 != 0)
+        throw std::invalid_argument("expected x and y as doubles");
+    return {static_cast<const double*>(info.ptr), static_cast<std::size_t>(info.size)};
+}
+
+template <class P>
+std::vector<P> points_of(const py::buffer& xy) {
+    const auto all = coordinates(xy);
+    std::vector<P> points;
+    points.reserve(all.size() / 2);
+    for (std::size_t i = 0; i < all.size(); i += 2) points.push_back(P{all[i], all[i + 1]});
+    return points;
+}
+
+/// Sorts the points along a space-filling curve first, then inserts them.
+std::size_t cgal_range(const py::buffer& xy) {
+    const auto points = points_of<Kernel::Point_2>(xy);
+    py::gil_scoped_release unlocked;
+    Triangulation triangulation;
+    triangulation.insert(points.begin(), points.end());
+    return triangulation.number_of_faces();
+}
+
+/// In the given order, each point located from the face of the one before.
+std::size_t cgal_in_order(const py::buffer& xy) {
+    const auto points = points_of<Kernel::Point_2>(xy);
+    py::gil_scoped_release unlocked;
+    Triangulation triangulation;
+    Triangulation::Face_handle hint;
+    for (const auto& point : points) hint = triangulation.insert(point, hint)->face();
+    return triangulation.number_of_faces();
+}
+
+std::size_t core(const py::buffer& xy) {
+    const auto points = points_of<qorv::Point>(xy);
+    py::gil_scoped_release unlocked;
+    return qorv::terrain::delaunay(points).size();
+}
+
+}  // namespace
+
+PYBIND11_MODULE(terrain_peer, module) {
+    module.def("cgal_range", cgal_range, py::arg("xy"));
+    module.def("cgal_in_order", cgal_in_order, py::arg("xy"));
+    module.def("core", core, py::arg("xy"));
+}
