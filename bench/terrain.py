@@ -15,6 +15,7 @@ import numpy as np
 import terrain_peer
 from matplotlib.figure import Figure
 from scipy.interpolate import LinearNDInterpolator
+from scipy.spatial import Delaunay
 
 import qorv_geo_core as geo
 from timing import Report, best_time
@@ -54,6 +55,10 @@ def local(points):
     values = np.array(points)
     values[:, :2] -= EAST, NORTH
     return values
+
+
+def peer_delaunay(plan):
+    return Delaunay(local(plan)).simplices.tolist()
 
 
 def peer_profile(points, path, stations):
@@ -113,6 +118,13 @@ def triangulation(report):
             report.note(f"its whole process at the peak, {kind}, MiB", peak)
 
 
+def against_scipy(report):
+    for kind, make in KINDS.items():
+        plan = make(SMALL)
+        report.compare(f"delaunay, {kind}, {SMALL} points, SciPy", lambda: geo.delaunay(plan),
+                       lambda: peer_delaunay(plan), 0.5)
+
+
 def extreme_magnitudes(report):
     rng = random.Random(1)
     scales = (1e300, -1e300, 1.0, 5e-324, -5e-324, 1e-310)
@@ -145,6 +157,7 @@ def point_text(report):
 def main():
     report = Report(f"Terrain model, {LARGE} points: our time over the peer's")
     triangulation(report)
+    against_scipy(report)
     extreme_magnitudes(report)
     surfaces(report)
     point_text(report)
