@@ -56,11 +56,10 @@ py::list Libraries::pairs_of(const Portions& portions, Table table) const {
 }
 
 std::optional<Bands> Libraries::extra_absorption(const Portions& obiekty) const {
+    const py::object values = data(Table::Objects);
     Absorbers absorbers;
-    for (const py::handle pair : pairs_of(obiekty, Table::Objects)) {
-        const auto [count, per_unit] = runtime::unpack<2>(pair);
-        absorbers.push_back({real(count), bands_from(per_unit)});
-    }
+    for (const Portion& object : obiekty)
+        absorbers.push_back({object.amount, bands_from(values[py::cast(object.name)])});
     const Bands dod = chlonnosc_pasma(absorbers);
     if (std::ranges::max(dod) > 0.0) return dod;
     return std::nullopt;
