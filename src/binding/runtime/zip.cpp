@@ -6,6 +6,7 @@
 
 #include "binding/runtime/files.hpp"
 #include "binding/runtime/guard.hpp"
+#include "common/byte_source.hpp"
 
 namespace qorv::runtime {
 namespace {
@@ -31,10 +32,8 @@ constexpr std::size_t local_header_size = 30;
 constexpr std::size_t name_length_at = 26;
 constexpr std::size_t extra_length_at = 28;
 
-std::uint32_t little_endian(std::string_view bytes, std::size_t at, std::size_t count) {
-    std::uint32_t value = 0;
-    for (std::size_t i = count; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
+std::uint16_t short_at(std::string_view bytes, std::size_t at) {
+    return field_at<std::uint16_t>(bytes, at, ByteOrder::Little);
 }
 
 /// The packed bytes of one member, read a piece at a time.
@@ -60,19 +59,19 @@ private:
 std::optional<py::object> lzma_decompressor(PackedData& packed, std::uint64_t size) {
     constexpr std::uint64_t least_window = 4096, most_window = 8 * 1024 * 1024;
     constexpr std::size_t header_size = 4;
-    constexpr std::size_t properties_size =
-        5;  // one byte of literal and position bits, four of the dictionary
+    // One byte of literal and position bits, four of the dictionary's size.
+    constexpr std::size_t properties_size = 5;
     const std::string header = packed.read(header_size);
-    if (header.size() != header_size || little_endian(header, 2, 2) != properties_size) return std::nullopt;
+    if (header.size() != header_size || short_at(header, 2) != properties_size) return std::nullopt;
     const std::string properties = packed.read(properties_size);
     if (properties.size() != properties_size) return std::nullopt;
 
     const unsigned bits = static_cast<unsigned char>(properties[0]);
+    const std::uint64_t claimed_window = field_at<std::uint32_t>(properties, 1, ByteOrder::Little);
     const py::module_ module = import("lzma");
-    const py::dict filter("id"_a = module.attr("FILTER_LZMA1"), "lc"_a = bits % 9, "lp"_a = bits / 9 % 5,
-                          "pb"_a = bits / 45,
-                          "dict_size"_a = std::min({std::uint64_t{little_endian(properties, 1, 4)},
-                                                    std::max(size, least_window), most_window}));
+    const py::dict filter(
+        "id"_a = module.attr("FILTER_LZMA1"), "lc"_a = bits % 9, "lp"_a = bits / 9 % 5, "pb"_a = bits / 45,
+        "dict_size"_a = std::min({claimed_window, std::max(size, least_window), most_window}));
     return module.attr("LZMADecompressor")("format"_a = module.attr("FORMAT_RAW"),
                                            "filters"_a = py::make_tuple(filter));
 }
@@ -98,8 +97,8 @@ bool member_is_intact(File& file, py::handle info, std::uint64_t& budget) {
     file.seek(header_at);
     const std::string header = file.read(local_header_size);
     if (header.size() != local_header_size || !header.starts_with(local_signature)) return false;
-    file.seek(header_at + local_header_size + little_endian(header, name_length_at, 2) +
-              little_endian(header, extra_length_at, 2));
+    file.seek(header_at + local_header_size + short_at(header, name_length_at) +
+              short_at(header, extra_length_at));
     PackedData packed(file, info.attr("compress_size").cast<std::uint64_t>());
 
     const py::object crc32 = import("zlib").attr("crc32");
