@@ -8,6 +8,7 @@
 #include <numeric>
 #include <utility>
 
+#include "common/prefetch.hpp"
 #include "terrain/coordinates.hpp"
 #include "terrain/model/predicates.hpp"
 #include "terrain/model/spatial_order.hpp"
@@ -152,6 +153,10 @@ void Triangulation::read_ahead(std::span<const Placement> batch) const {
         for (std::size_t side = 0; side < 3; ++side) {
             const Face& adjacent = faces_[across(face, side)];
             unused += number(adjacent, 0) + number(adjacent, 1) + number(adjacent, 2);
+            // The faces one further, where a cavity of a few faces ends.
+            for (const Index further : adjacent.beyond) {
+                if (further != NO_INDEX) prefetch(&faces_[further]);
+            }
         }
     }
     [[maybe_unused]] const volatile Index keeps_the_reads = unused;
