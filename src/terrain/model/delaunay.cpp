@@ -93,6 +93,7 @@ private:
     Index walk_to(Point p, Index start) const;
     std::uint64_t turn_of(const Face& face, std::size_t side) const;
     void dig_cavity(Point p, Index first);
+    void sort_rim();
     void fill_cavity(Index point);
 
     Index point_count_;
@@ -102,7 +103,10 @@ private:
 
     // Of the current insertion; members only to keep their memory.
     std::vector<Index> cavity_;
+    std::vector<Index> stack_;
+    std::vector<std::size_t> runs_;
     std::vector<Rim> rim_;
+    std::vector<Rim> merged_;
 };
 
 Triangulation::Triangulation(std::span<const Point> points)
@@ -179,19 +183,23 @@ Index Triangulation::walk_to(Point p, Index start) const {
 }
 
 /// Floods from `first` over the faces whose circles hold `p`. With exact signs these are connected, and `p`
-/// sees the whole of their rim.
+/// sees the whole of their rim. Depth first, so that a fan is followed to its end before the flood turns
+/// back.
 void Triangulation::dig_cavity(Point p, Index first) {
     rim_.clear();
     cavity_.assign(1, first);
     faces_[first].alive = false;
-    for (std::size_t visited = 0; visited < cavity_.size(); ++visited) {
-        const Face& face = faces_[cavity_[visited]];
+    stack_.assign(1, first);
+    while (!stack_.empty()) {
+        const Face& face = faces_[stack_.back()];
+        stack_.pop_back();
         for (std::size_t side = 0; side < 3; ++side) {
             const Index other = face.beyond[side];
             if (other != NO_INDEX && !faces_[other].alive) continue;
             if (other != NO_INDEX && circle_holds(faces_[other], p)) {
                 faces_[other].alive = false;
                 cavity_.push_back(other);
+                stack_.push_back(other);
             } else {
                 rim_.push_back({turn_of(face, side), face.corners[side], face.corners[next(side)], other});
             }
@@ -206,10 +214,47 @@ std::uint64_t Triangulation::turn_of(const Face& face, std::size_t side) const {
     return 3 * std::uint64_t{face.birth} + (listed_reversed && side > 0 ? 3 - side : side);
 }
 
+/// Into the order of age. A large cavity is mostly fans, whose sides come, as the flood found them, in a few
+/// runs of rising or falling age: those are merged, not sorted afresh.
+void Triangulation::sort_rim() {
+    constexpr std::size_t SMALL = 8, MOST_RUNS = 8;
+    if (rim_.size() <= SMALL) {
+        std::ranges::sort(rim_, {}, &Rim::turn);
+        return;
+    }
+    runs_.assign(1, 0);
+    for (auto begin = rim_.begin(); begin != rim_.end() && runs_.size() <= MOST_RUNS + 1;) {
+        auto end = std::ranges::is_sorted_until(begin, rim_.end(), std::ranges::less{}, &Rim::turn);
+        if (end - begin == 1) {
+            end = std::ranges::is_sorted_until(begin, rim_.end(), std::ranges::greater{}, &Rim::turn);
+            std::reverse(begin, end);
+        }
+        runs_.push_back(static_cast<std::size_t>(end - rim_.begin()));
+        begin = end;
+    }
+    if (runs_.back() != rim_.size()) {
+        std::ranges::sort(rim_, {}, &Rim::turn);
+        return;
+    }
+    const auto older = [](const Rim& a, const Rim& b) { return a.turn < b.turn; };
+    while (runs_.size() > 2) {
+        merged_.resize(rim_.size());
+        std::size_t kept = 1;
+        for (std::size_t r = 0; r + 1 < runs_.size(); r += 2) {
+            const std::size_t a = runs_[r], b = runs_[r + 1], c = r + 2 < runs_.size() ? runs_[r + 2] : b;
+            std::merge(rim_.begin() + a, rim_.begin() + b, rim_.begin() + b, rim_.begin() + c,
+                       merged_.begin() + a, older);
+            runs_[kept++] = c;
+        }
+        runs_.resize(kept);
+        rim_.swap(merged_);
+    }
+}
+
 /// Joins `point` to each side of the rim. The new faces take the places of the destroyed ones and, unless the
 /// point is a repeat, two more.
 void Triangulation::fill_cavity(Index point) {
-    std::ranges::sort(rim_, {}, &Rim::turn);
+    sort_rim();
     if (cavity_.size() < rim_.size()) cavity_.insert(cavity_.end(), {2 * point + 1, 2 * point + 2});
     for (std::size_t i = 0; i < rim_.size(); ++i) {
         const Rim& side = rim_[i];
