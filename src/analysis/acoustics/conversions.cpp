@@ -51,7 +51,7 @@ std::vector<std::string> Libraries::names(Table table) const {
 py::list Libraries::pairs_of(const Portions& portions, Table table) const {
     const py::object values = data(table);
     return runtime::list_of(portions, [&](const Portion& portion) {
-        return py::make_tuple(portion.amount, values[py::cast(portion.name)]);
+        return py::make_tuple(portion.amount, runtime::item(values, portion.name));
     });
 }
 
@@ -59,7 +59,7 @@ std::optional<Bands> Libraries::extra_absorption(const Portions& obiekty) const 
     const py::object values = data(Table::Objects);
     Absorbers absorbers;
     for (const Portion& object : obiekty)
-        absorbers.push_back({object.amount, bands_from(values[py::cast(object.name)])});
+        absorbers.push_back({object.amount, bands_from(runtime::item(values, object.name))});
     const Bands dod = chlonnosc_pasma(absorbers);
     if (std::ranges::max(dod) > 0.0) return dod;
     return std::nullopt;

@@ -45,4 +45,8 @@ py::object item(py::handle sequence, py::ssize_t index) {
     return owned(PySequence_GetItem(sequence.ptr(), index));
 }
 
+py::object item(py::handle mapping, std::string_view key) {
+    return owned(PyObject_GetItem(mapping.ptr(), py::str(key.data(), key.size()).ptr()));
+}
+
 }  // namespace qorv::runtime

@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "common/point.hpp"
 
@@ -42,6 +43,9 @@ std::string type_name(py::handle value);
 
 /// sequence[index] for anything indexable; raises as Python does.
 py::object item(py::handle sequence, py::ssize_t index);
+
+/// mapping[key] for a text key; raises as Python does, KeyError where the key is missing.
+py::object item(py::handle mapping, std::string_view key);
 
 /// mapping.get(key) and mapping.get(key, fallback), for anything that has such a method.
 template <class Key, class... Fallback>
