@@ -236,14 +236,13 @@ void Triangulation::sort_rim() {
         std::ranges::sort(rim_, {}, &Rim::turn);
         return;
     }
-    const auto older = [](const Rim& a, const Rim& b) { return a.turn < b.turn; };
     while (runs_.size() > 2) {
         merged_.resize(rim_.size());
         std::size_t kept = 1;
         for (std::size_t r = 0; r + 1 < runs_.size(); r += 2) {
             const std::size_t a = runs_[r], b = runs_[r + 1], c = r + 2 < runs_.size() ? runs_[r + 2] : b;
-            std::merge(rim_.begin() + a, rim_.begin() + b, rim_.begin() + b, rim_.begin() + c,
-                       merged_.begin() + a, older);
+            std::ranges::merge(rim_.begin() + a, rim_.begin() + b, rim_.begin() + b, rim_.begin() + c,
+                               merged_.begin() + a, {}, &Rim::turn, &Rim::turn);
             runs_[kept++] = c;
         }
         runs_.resize(kept);
