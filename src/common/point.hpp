@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <span>
 #include <vector>
@@ -27,7 +28,9 @@ constexpr Point operator/(Point v, double divisor) { return {v.x / divisor, v.y 
 
 constexpr double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
 constexpr double cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
-constexpr Point midpoint(Point a, Point b) { return (a + b) / 2.0; }
+/// Finite for finite points: the sum is not formed where it would overflow. Where it would not, the plain
+/// (a + b) / 2, which is then exact.
+constexpr Point midpoint(Point a, Point b) { return {std::midpoint(a.x, b.x), std::midpoint(a.y, b.y)}; }
 
 /// The point at the fraction `t` of the way from `a` to `b`.
 constexpr Point between(Point a, Point b, double t) { return a + t * (b - a); }
@@ -54,6 +57,10 @@ struct Point3 {
 };
 
 constexpr Point3 at_height(Point p, double z = 0.0) { return {p.x, p.y, z}; }
+
+constexpr Point3 midpoint(Point3 a, Point3 b) {
+    return at_height(midpoint(a.plan(), b.plan()), std::midpoint(a.z, b.z));
+}
 
 constexpr Point3 operator-(Point3 a, Point3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 constexpr double dot(Point3 a, Point3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }

@@ -65,6 +65,7 @@ def test_records(host):
     for entity, *expected in [
         (model.add_line((0, 0, 0), (3, 4, 12)), 13, None, False, (1.5, 2), math.atan2(4, 3)),
         (model.add_line((1, 2), (1, 2)), None, None, False, (1, 2), 0),
+        (model.add_line((1.7e308, 0), (1.7e308, 1)), 1, None, False, (1.7e308, 0.5), pi / 2),
         (model.add_circle((1, 2), 3), 6 * pi, 9 * pi, True, (1, 2), 0),
         (model.add_arc((1, 2), 3, 270, 90), 3 * pi, None, False, (4, 2), 0),
         (model.add_arc((0, 0), 1, 90, 90), 2 * pi, None, False, (0, -1), 0),
