@@ -41,6 +41,9 @@ constexpr Point left_normal(Point v) { return {-v.y, v.x}; }
 inline double length(Point v) { return std::hypot(v.x, v.y); }
 inline double distance(Point a, Point b) { return length(b - a); }
 inline bool is_finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+inline bool is_finite(std::span<const Point> points) {
+    return std::ranges::all_of(points, [](Point p) { return is_finite(p); });
+}
 
 /// Angles are radians, counter-clockwise from the x axis.
 inline Point direction(double angle) { return {std::cos(angle), std::sin(angle)}; }
@@ -77,6 +80,8 @@ struct Box {
 
     constexpr double width() const { return max.x - min.x; }
     constexpr double height() const { return max.y - min.y; }
+    /// Whether its width and height are numbers, which its corners then are too.
+    bool is_finite() const { return qorv::is_finite(max - min); }
     constexpr Point centre() const { return midpoint(min, max); }
 
     /// Counter-clockwise from `min`.
