@@ -154,6 +154,12 @@ def test_only_the_terrain_line_needs_the_terrain_library(monkeypatch, library):
         ("warstwy_konstrukcyjne", [[]], IndexError, "out of range"),
         ("przepust_rura", [0, 0, 0], ValueError, "Dn musi byc > 0"),
         ("przepust_ramka", [0, 0, 1, -1], ValueError, "B, H musza byc > 0"),
+        ("przepust_rura", [0, 0, 1e155], ValueError, "przepustu musza byc skonczone"),  # its area
+        ("przepust_rura", [0, 0, math.inf], ValueError, "przepustu musza byc skonczone"),
+        ("przepust_rura", [0, 0, 1, math.nan], ValueError, "przepustu musza byc skonczone"),
+        ("przepust_ramka", [0, 0, 1e200, 1e200], ValueError, "przepustu musza byc skonczone"),
+        ("przepust_ramka", [0, 0, 1, 1, math.inf], ValueError, "przepustu musza byc skonczone"),
+        ("przepust_ramka", [1.7e308, 0, 1e308, 1], ValueError, "przepustu musza byc skonczone"),  # its ring
         ("_kolo_pkt", [0, 0, 1, 0], IndexError, "out of range"),
         ("teren_poprzeczny", [PLANE, AXIS, 50, 3, 0], ValueError, "ds musi byc > 0"),
         ("teren_poprzeczny", [PLANE, AXIS, 50, 3, 1e-12], MemoryError, "zbyt wiele"),

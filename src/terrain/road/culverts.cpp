@@ -1,11 +1,29 @@
 #include "terrain/road/culverts.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
 #include "common/arithmetic.hpp"
 #include "common/errors.hpp"
 #include "common/ring.hpp"
 #include "terrain/steps.hpp"
 
 namespace qorv::road {
+namespace {
+
+/// Every size enters a result, so a culvert whose results are all finite had finite sizes too.
+template <class Kind>
+Kind finite(Kind culvert, std::initializer_list<double> more = {}) {
+    const bool numbers = std::ranges::all_of(more, [](double value) { return std::isfinite(value); }) &&
+                         std::isfinite(culvert.pole_swiatla) && std::isfinite(culvert.dno_y) &&
+                         std::isfinite(culvert.gora_y);
+    if (!(numbers && is_finite(culvert.swiatlo_ring) && is_finite(culvert.obrys_ring)))
+        throw ValueError("wymiary i pole przepustu musza byc skonczone");
+    return culvert;
+}
+
+}  // namespace
 
 Points _kolo_pkt(Point centre, double radius, std::int64_t segments) {
     const std::size_t count = checked_count(static_cast<double>(segments), terrain::MAX_SAMPLES);
@@ -23,17 +41,17 @@ PipeCulvert przepust_rura(Point centre, double diameter, double wall) {
                           .pole_swiatla = pole_kola(inner),
                           .dno_y = centre.y - inner,
                           .gora_y = centre.y + inner};
-    return {outline, inner, outer};
+    return finite(PipeCulvert{outline, inner, outer}, {centre.x, centre.y, inner, outer});
 }
 
 Culvert przepust_ramka(Point bottom_centre, double width, double height, double wall) {
     if (!(width > 0.0 && height > 0.0)) throw ValueError("B, H musza byc > 0");
     const Box opening{bottom_centre - Point{width / 2.0, 0.0}, bottom_centre + Point{width / 2.0, height}};
-    return {.swiatlo_ring = closed_ring(opening.corners()),
-            .obrys_ring = closed_ring(opening.widened(wall).corners()),
-            .pole_swiatla = width * height,
-            .dno_y = opening.min.y,
-            .gora_y = opening.max.y};
+    return finite(Culvert{.swiatlo_ring = closed_ring(opening.corners()),
+                          .obrys_ring = closed_ring(opening.widened(wall).corners()),
+                          .pole_swiatla = width * height,
+                          .dno_y = opening.min.y,
+                          .gora_y = opening.max.y});
 }
 
 }  // namespace qorv::road

@@ -28,7 +28,7 @@ Points _kolo_pkt(Point centre, double radius, std::int64_t segments = CIRCLE_SEG
 
 double pole_kola(double radius);
 
-/// Both raise ValueError for an opening that has no size.
+/// Both raise ValueError for an opening that has no size, and for one whose sizes or results are not finite.
 PipeCulvert przepust_rura(Point centre, double diameter, double wall);
 Culvert przepust_ramka(Point bottom_centre, double width, double height, double wall);
 
