@@ -1,6 +1,5 @@
 #include "common/ops.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "common/arithmetic.hpp"
@@ -22,25 +21,22 @@ Points span_of(const Solid& solid) {
     return solid.d ? Points{solid.a, solid.b, solid.c, *solid.d} : Points{solid.a, solid.b, solid.c};
 }
 
+/// Whether the numbers of a shape that are not points are finite.
 template <class Shape>
-std::vector<double> measures_of(const Shape&) {
-    return {};
+bool measures_finite(const Shape&) {
+    return true;
 }
-std::vector<double> measures_of(const Arc& arc) { return {arc.radius, arc.start, arc.end}; }
-std::vector<double> measures_of(const Circle& circle) { return {circle.radius}; }
-std::vector<double> measures_of(const Text& text) { return {text.height, text.rotation}; }
+bool measures_finite(const Arc& arc) { return all_finite({arc.radius, arc.start, arc.end}); }
+bool measures_finite(const Circle& circle) { return all_finite({circle.radius}); }
+bool measures_finite(const Text& text) { return all_finite({text.height, text.rotation}); }
 
 }  // namespace
 
 bool is_upside_down(double rotation) { return std::abs(std::remainder(rotation, 2.0 * pi)) > pi / 2.0; }
 
 bool is_finite(const Op& op) {
-    return std::visit(
-        [](const auto& shape) {
-            return is_finite(span_of(shape)) &&
-                   std::ranges::all_of(measures_of(shape), [](double value) { return std::isfinite(value); });
-        },
-        op.shape);
+    return std::visit([](const auto& shape) { return is_finite(span_of(shape)) && measures_finite(shape); },
+                      op.shape);
 }
 
 Points points_of(const Ops& ops) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -40,7 +41,12 @@ constexpr Point left_normal(Point v) { return {-v.y, v.x}; }
 
 inline double length(Point v) { return std::hypot(v.x, v.y); }
 inline double distance(Point a, Point b) { return length(b - a); }
-inline bool is_finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+/// Whether each of the numbers is neither infinite nor NaN.
+inline bool all_finite(std::initializer_list<double> values) {
+    return std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
+}
+
+inline bool is_finite(Point p) { return all_finite({p.x, p.y}); }
 inline bool is_finite(std::span<const Point> points) {
     return std::ranges::all_of(points, [](Point p) { return is_finite(p); });
 }

@@ -1,8 +1,6 @@
 #include "geodata/raster/georeference.hpp"
 
-#include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <utility>
 
 #include "common/arithmetic.hpp"
@@ -23,17 +21,11 @@ Footprint footprint_of(const Georeference& geo, PixelSize dims) {
 
 }  // namespace
 
-bool Affine::is_usable() const {
-    return std::ranges::all_of(coefficients(), [](double value) { return std::isfinite(value); }) &&
-           A * E != B * D;
-}
+bool Affine::is_usable() const { return all_finite({A, B, C, D, E, F}) && A * E != B * D; }
 
 bool Georeference::is_finite() const {
-    const auto finite = [](std::initializer_list<double> values) {
-        return std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
-    };
-    if (!finite({px_x, px_y, obrot_deg})) return false;
-    return !footprint || (finite({footprint->szer_swiat, footprint->wys_swiat}) &&
+    if (!all_finite({px_x, px_y, obrot_deg})) return false;
+    return !footprint || (all_finite({footprint->szer_swiat, footprint->wys_swiat}) &&
                           qorv::is_finite(footprint->rogi) && qorv::is_finite(footprint->rog_ll));
 }
 

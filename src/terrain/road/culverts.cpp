@@ -1,7 +1,5 @@
 #include "terrain/road/culverts.hpp"
 
-#include <algorithm>
-#include <cmath>
 #include <initializer_list>
 
 #include "common/arithmetic.hpp"
@@ -12,13 +10,12 @@
 namespace qorv::road {
 namespace {
 
-/// Every size enters a result, so a culvert whose results are all finite had finite sizes too.
+/// The culvert, unless a result is not finite; `more` are results of its own kind. Every size enters a
+/// result, so the sizes were finite too.
 template <class Kind>
-Kind finite(Kind culvert, std::initializer_list<double> more = {}) {
-    const bool numbers = std::ranges::all_of(more, [](double value) { return std::isfinite(value); }) &&
-                         std::isfinite(culvert.pole_swiatla) && std::isfinite(culvert.dno_y) &&
-                         std::isfinite(culvert.gora_y);
-    if (!(numbers && is_finite(culvert.swiatlo_ring) && is_finite(culvert.obrys_ring)))
+Kind checked(Kind culvert, std::initializer_list<double> more = {}) {
+    if (!(all_finite({culvert.pole_swiatla, culvert.dno_y, culvert.gora_y}) && all_finite(more) &&
+          is_finite(culvert.swiatlo_ring) && is_finite(culvert.obrys_ring)))
         throw ValueError("wymiary i pole przepustu musza byc skonczone");
     return culvert;
 }
@@ -41,17 +38,17 @@ PipeCulvert przepust_rura(Point centre, double diameter, double wall) {
                           .pole_swiatla = pole_kola(inner),
                           .dno_y = centre.y - inner,
                           .gora_y = centre.y + inner};
-    return finite(PipeCulvert{outline, inner, outer}, {centre.x, centre.y, inner, outer});
+    return checked(PipeCulvert{outline, inner, outer}, {centre.x, centre.y, inner, outer});
 }
 
 Culvert przepust_ramka(Point bottom_centre, double width, double height, double wall) {
     if (!(width > 0.0 && height > 0.0)) throw ValueError("B, H musza byc > 0");
     const Box opening{bottom_centre - Point{width / 2.0, 0.0}, bottom_centre + Point{width / 2.0, height}};
-    return finite(Culvert{.swiatlo_ring = closed_ring(opening.corners()),
-                          .obrys_ring = closed_ring(opening.widened(wall).corners()),
-                          .pole_swiatla = width * height,
-                          .dno_y = opening.min.y,
-                          .gora_y = opening.max.y});
+    return checked(Culvert{.swiatlo_ring = closed_ring(opening.corners()),
+                           .obrys_ring = closed_ring(opening.widened(wall).corners()),
+                           .pole_swiatla = width * height,
+                           .dno_y = opening.min.y,
+                           .gora_y = opening.max.y});
 }
 
 }  // namespace qorv::road
