@@ -108,6 +108,10 @@ def test_bill_of_quantities():
     ]
     assert repr([road.przedmiar_suma(bill, jm) for jm in ("m3", "M3")]) == "[2175.0, 0]"
 
+    for record in {"pole_swiatla": math.inf}, {"dlugosc_przep": "nan"}:
+        with pytest.raises(ValueError, match="przepustu musza byc skonczone"):
+            road.pozycje_przedmiaru("G", 2, przepust=record)
+
     bare = road.pozycje_przedmiaru("G", 2, punkty=[], przepust={"dlugosc_przep": 0}, dlugosc=-5)
     assert [item["ilosc"] for item in bare] == [0, 0, 0, 0, 1]
     assert bare[-1]["opis"] == "Przepust przepust (swiatlo 0.00 m2)"

@@ -1,6 +1,7 @@
 #include "terrain/road/culverts.hpp"
 
 #include <initializer_list>
+#include <string>
 
 #include "common/arithmetic.hpp"
 #include "common/errors.hpp"
@@ -16,7 +17,7 @@ template <class Kind>
 Kind checked(Kind culvert, std::initializer_list<double> more = {}) {
     if (!(all_finite({culvert.pole_swiatla, culvert.dno_y, culvert.gora_y}) && all_finite(more) &&
           is_finite(culvert.swiatlo_ring) && is_finite(culvert.obrys_ring)))
-        throw ValueError("wymiary i pole przepustu musza byc skonczone");
+        throw ValueError(std::string(culvert_not_finite));
     return culvert;
 }
 
