@@ -1,4 +1,5 @@
 import hashlib
+import io
 import lzma
 import os
 import random
@@ -106,6 +107,23 @@ def test_an_lzma_archive_with_the_widest_usual_window_is_healthy(tmp_path):
     assert healthy(file)
 
 
+class Unseekable(io.RawIOBase):
+    """A stream that a writer cannot go back in, so that it puts each member's checksum and sizes after it."""
+
+    def __init__(self, path):
+        self.file = open(path, "wb")
+
+    def writable(self):
+        return True
+
+    def write(self, data):
+        return self.file.write(data)
+
+    def close(self):
+        self.file.close()
+        super().close()
+
+
 def directory_entries(archive):
     """The offsets of the entries of the central directory, and of its end record."""
     end = archive.rindex(b"PK\x05\x06")
@@ -132,6 +150,22 @@ def lying_size(archive, also_local=False):
 def renamed(archive):
     """The local header names another member than the directory does."""
     return archive[:30] + b"X" + archive[31:]
+
+
+@pytest.mark.parametrize("way", ["sizes after the data", "sizes in an extra field"])
+def test_the_ways_of_writing_local_headers_are_healthy(tmp_path, way):
+    file = tmp_path / "vomt.cuix"
+    in_extra = way == "sizes in an extra field"
+    with zipfile.ZipFile(file if in_extra else Unseekable(file), "w") as archive:
+        for name in "[Content_Types].xml", "Root.cui":
+            with archive.open(name, "w", force_zip64=in_extra) as member:
+                member.write(NOISE)
+    if in_extra:  # and marked in the header's own fields, as other writers do
+        content = bytearray(file.read_bytes())
+        for entry in directory_entries(content)[0]:
+            struct.pack_into("<II", content, struct.unpack_from("<I", content, entry + 42)[0] + 18, *[0xFFFFFFFF] * 2)
+        file.write_bytes(content)
+    assert healthy(file)
 
 
 @pytest.mark.parametrize(
