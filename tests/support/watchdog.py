@@ -2,8 +2,12 @@
 its own only from its start."""
 
 import ast
+import os
 import subprocess
 import sys
+
+# The sanitized build is instrumented and not optimised: its C++ runs some 25 times slower.
+SLOWER = 30 if "ASAN_OPTIONS" in os.environ else 1
 
 CHILD = """
 import resource, sys, time
@@ -18,7 +22,9 @@ print(repr((result, seconds, (resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
 
 
 def bounded(module, function, *arguments, seconds, megabytes):
-    """The result of `module.function(*arguments)`, which must come within that time and memory growth."""
+    """The result of `module.function(*arguments)`, which must come within that time, in the plain build, and
+    that growth of memory."""
+    seconds *= SLOWER
     done = subprocess.run(
         [sys.executable, "-c", CHILD.format(module=module, function=function), repr(arguments)],
         capture_output=True,
