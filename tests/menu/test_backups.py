@@ -138,11 +138,12 @@ def shared_four_times(archive):
     return archive[:end] + archive[entry:end] * 3 + record
 
 
-def lying_size(archive, also_local=False):
-    """The first member's packed size is said to be larger than it is."""
+def lying_size(archive, member=0, also_local=False):
+    """The member's packed size is said to be larger than it is, by the directory and perhaps its local header."""
     archive = bytearray(archive)
-    (entry, *_), _ = directory_entries(archive)
-    for at in [entry + 20] + [18] * also_local:
+    entry = directory_entries(archive)[0][member]
+    local = struct.unpack_from("<I", archive, entry + 42)[0]
+    for at in [entry + 20] + [local + 18] * also_local:
         struct.pack_into("<I", archive, at, struct.unpack_from("<I", archive, at)[0] + 100)
     return archive
 
@@ -170,8 +171,14 @@ def test_the_ways_of_writing_local_headers_are_healthy(tmp_path, way):
 
 @pytest.mark.parametrize(
     "damage",
-    [shared_four_times, lying_size, lambda archive: lying_size(archive, also_local=True), renamed],
-    ids=["four entries over one member", "directory's packed size", "both packed sizes", "local name"],
+    [
+        shared_four_times,
+        lying_size,
+        lambda archive: lying_size(archive, also_local=True),
+        lambda archive: lying_size(archive, member=-1, also_local=True),
+        renamed,
+    ],
+    ids=["four entries over one member", "directory's packed size", "both packed sizes", "into the directory", "local name"],
 )
 def test_an_archive_whose_members_overlap_or_disagree_with_their_headers_is_unhealthy(tmp_path, damage):
     file = packed(tmp_path / "vomt.cuix", zipfile.ZIP_DEFLATED, ("Root.cui", NOISE + bytes(100_000)), ("b.cui", NOISE))
