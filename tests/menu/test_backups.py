@@ -189,13 +189,14 @@ def test_an_archive_whose_members_overlap_or_disagree_with_their_headers_is_unhe
 
 @pytest.mark.parametrize("zeros, is_healthy", [(500, True), (520, False)])
 def test_no_archive_unpacks_to_more_than_512_mib(tmp_path, zeros, is_healthy):
-    """Within a hundred times the archive's size either way."""
+    """In all its members, and within a hundred times the archive's size either way."""
     file = tmp_path / "vomt.cuix"
     with zipfile.ZipFile(file, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as archive:
         archive.writestr(zipfile.ZipInfo("Root.cui"), random.Random(5).randbytes(5_500_000))
-        with archive.open("zera.bin", "w") as member:
-            for _ in range(zeros):
-                member.write(bytes(2**20))
+        for name in "zera1.bin", "zera2.bin":
+            with archive.open(name, "w") as member:
+                for _ in range(zeros // 2):
+                    member.write(bytes(2**20))
     assert healthy(file) is is_healthy
 
 
