@@ -1,6 +1,7 @@
 // Bytes read by position, so that the header of a huge file costs a few small reads.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -45,6 +46,40 @@ public:
 
 private:
     std::string bytes_;
+};
+
+/// Reads a source forward a block at a time, for a walk that looks at a few bytes at a time: from a file,
+/// every small read would be a call of its own, millions of them in a file made of tiny pieces.
+class ByteCursor {
+public:
+    static constexpr std::size_t block_size = 64 * 1024;
+
+    explicit ByteCursor(ByteSource& source) : source_(source), size_(source.size()) {}
+
+    /// The bytes from `offset` on that the block holds, at least `count` of them unless the source ends
+    /// first; none beyond its end. Valid until the next call.
+    std::string_view from(std::uint64_t offset, std::size_t count = 1) {
+        const bool held = offset >= start_ && offset - start_ <= block_.size();
+        const bool to_the_end = start_ + block_.size() >= size_;
+        if (!held || (offset - start_ + count > block_.size() && !to_the_end)) {
+            start_ = offset;
+            block_ = source_.read(offset, std::max(count, block_size));
+        }
+        return std::string_view(block_).substr(static_cast<std::size_t>(offset - start_));
+    }
+
+    /// Exactly `count` bytes from `offset`, or nothing where the source ends first.
+    std::optional<std::string_view> exactly(std::uint64_t offset, std::size_t count) {
+        const std::string_view bytes = from(offset, count);
+        if (bytes.size() < count) return std::nullopt;
+        return bytes.substr(0, count);
+    }
+
+private:
+    ByteSource& source_;
+    std::uint64_t size_;
+    std::uint64_t start_ = 0;
+    std::string block_;
 };
 
 enum class ByteOrder { Little, Big };

@@ -126,10 +126,9 @@ struct Marker {
 };
 
 /// Stray bytes before a marker are passed over, and so are the FF bytes that may pad it.
-std::optional<Marker> next_marker(ByteSource& source, std::uint64_t at) {
-    constexpr std::size_t block_size = 256;
+std::optional<Marker> next_marker(ByteCursor& bytes, std::uint64_t at) {
     bool introduced = false;
-    for (std::string block; !(block = source.read(at, block_size)).empty();) {
+    for (std::string_view block; !(block = bytes.from(at)).empty();) {
         for (const char byte : block) {
             ++at;
             if (byte == '\xFF')
@@ -146,18 +145,20 @@ bool starts_frame(unsigned char code) {
     return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
 }
 
+/// A file may hold millions of empty segments before its frame, or none: the walk reads in blocks.
 std::optional<PixelSize> jpeg_size(ByteSource& source) {
-    if (source.read(0, start_of_image.size()) != start_of_image) return std::nullopt;
+    ByteCursor bytes(source);
+    if (bytes.exactly(0, start_of_image.size()) != start_of_image) return std::nullopt;
 
-    auto marker = next_marker(source, start_of_image.size());
+    auto marker = next_marker(bytes, start_of_image.size());
     while (marker && !starts_frame(marker->code)) {
-        const auto length = source.read_exactly(marker->segment, 2);
+        const auto length = bytes.exactly(marker->segment, 2);
         if (!length) return std::nullopt;
-        marker = next_marker(source, marker->segment + big16(*length, 0));
+        marker = next_marker(bytes, marker->segment + big16(*length, 0));
     }
 
     // Length, sample precision, lines, samples per line.
-    const auto frame = marker ? source.read_exactly(marker->segment, 7) : std::nullopt;
+    const auto frame = marker ? bytes.exactly(marker->segment, 7) : std::nullopt;
     if (!frame) return std::nullopt;
     return PixelSize{big16(*frame, 5), big16(*frame, 3)};
 }

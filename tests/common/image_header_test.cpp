@@ -117,6 +117,34 @@ TEST(TiffDirectory, ReadsOnlyValuesThatTheFileHolds) {
     EXPECT_TRUE(TiffDirectory::read(cut)->numbers(pixel_scale, 1).empty());
 }
 
+/// Counts the reads, each of which is a call into the file where a file is read.
+class CountedBytes final : public ByteSource {
+public:
+    explicit CountedBytes(std::string bytes) : bytes_(std::move(bytes)) {}
+
+    std::uint64_t size() const override { return bytes_.size(); }
+    std::string read(std::uint64_t offset, std::size_t count) override {
+        ++reads;
+        return bytes_.read(offset, count);
+    }
+
+    int reads = 0;
+
+private:
+    MemoryBytes bytes_;
+};
+
+TEST(ImageHeader, AJpegOfManyEmptySegmentsIsWalkedInBlocks) {
+    std::string bytes = hex("FFD8");
+    for (int segment = 0; segment < 250'000; ++segment) bytes += hex("FFFE 0002");
+    for (const auto& [end, size] : {std::pair{jpeg_frame, std::optional<PixelSize>{{10, 20}}},
+                                    std::pair{std::string(), std::optional<PixelSize>()}}) {
+        CountedBytes source(bytes + end);
+        EXPECT_EQ(image_size(source, ImageFormat::Jpeg), size);
+        EXPECT_LT(source.reads, 100);  // a megabyte in blocks, not a read a segment
+    }
+}
+
 // A read past the end throws, or trips the sanitizers.
 TEST(ImageHeader, SurvivesEveryTruncationAndRandomDamage) {
     const auto read_everything = [](std::string bytes) {

@@ -11,6 +11,7 @@ import qorv_georaster_impl as raster
 from PIL import Image
 from qorv_georaster_impl import czytaj_georef
 
+from support.watchdog import bounded
 from support.rasters import NORTH_UP, ROTATED, gdal_corners, write_raster
 
 SCALE, TIEPOINT, MATRIX, KEYS = 33550, 33922, 34264, 34735
@@ -203,6 +204,13 @@ def test_a_huge_image_costs_only_its_header(tmp_path, monkeypatch):
         os.truncate(path, 2**30)
         assert bool(czytaj_georef(path)) == usable
     assert 0 < sum(counts) < 1000
+
+
+@pytest.mark.parametrize("end, dims", [(b"", None), (bytes.fromhex("FFC0 0011 08 0014 000A 03"), (10, 20))])
+def test_a_jpeg_of_millions_of_empty_segments_is_walked_in_bulk(tmp_path, end, dims):
+    path = tmp_path / "puste.jpg"
+    path.write_bytes(b"\xff\xd8" + b"\xff\xfe\x00\x02" * 25_000_000 + end)  # 100 MB
+    assert bounded("qorv_georaster_impl", "_image_dims", str(path), seconds=5, megabytes=100) == dims
 
 
 def test_damaged_files_give_a_sound_model_or_none(read, tmp_path):

@@ -1,15 +1,20 @@
 import hashlib
+import io
+import lzma
 import os
 import random
 import shutil
+import struct
 import tracemalloc
 import zipfile
+import zlib
 from pathlib import Path
 
 import pytest
 
 import qorv_cui_core as backups
 from support.menus import EPOCH, damage, profile_file, version_of, write_menu
+from support.watchdog import bounded
 
 
 @pytest.fixture
@@ -72,6 +77,127 @@ def test_packed_members_are_unpacked_in_pieces_and_a_bomb_is_unhealthy(tmp_path,
         assert tracemalloc.get_traced_memory()[1] < 8 * 2**20
     finally:
         tracemalloc.stop()
+
+
+def healthy(path, seconds=10):
+    """The health test in a process of its own, bounded in time and memory."""
+    return bounded("qorv_cui_core", "zdrowy", str(path), seconds=seconds, megabytes=150)
+
+
+def lzma_archive(path, name, content, window):
+    """One member packed by LZMA with that window, with an end mark, as the largest presets of packers make it."""
+    literal_and_position_bits = (2 * 5 + 0) * 9 + 3
+    properties = struct.pack("<BI", literal_and_position_bits, window)
+    packer = lzma.LZMACompressor(lzma.FORMAT_RAW, filters=[{"id": lzma.FILTER_LZMA1, "dict_size": window}])
+    data = struct.pack("<BBH", 9, 20, len(properties)) + properties + packer.compress(content) + packer.flush()
+    name, crc, end_mark, method = name.encode(), zlib.crc32(content), 2, 14
+    fields = struct.pack("<HHHHHIII", 63, end_mark, method, 0, 0, crc, len(data), len(content))
+    local = b"PK\x03\x04" + fields + struct.pack("<HH", len(name), 0) + name + data
+    central = b"PK\x01\x02" + struct.pack("<H", 63) + fields + struct.pack("<5H2I", len(name), 0, 0, 0, 0, 0, 0) + name
+    path.write_bytes(local + central + struct.pack("<4s4HIIH", b"PK\x05\x06", 0, 0, 1, 1, len(central), len(local), 0))
+    return path
+
+
+def test_an_lzma_archive_with_the_widest_usual_window_is_healthy(tmp_path):
+    # The second copy of the noise lies farther back than a window of 8 MiB reaches.
+    noise = random.Random(3).randbytes(150_000)
+    file = lzma_archive(tmp_path / "vomt.cuix", "Ribbon/Root.cui", noise + bytes(9 * 2**20) + noise, 64 * 2**20)
+    with zipfile.ZipFile(file) as archive:
+        assert archive.testzip() is None
+    assert healthy(file)
+
+
+class Unseekable(io.RawIOBase):
+    """A stream that a writer cannot go back in, so that it puts each member's checksum and sizes after it."""
+
+    def __init__(self, path):
+        self.file = open(path, "wb")
+
+    def writable(self):
+        return True
+
+    def write(self, data):
+        return self.file.write(data)
+
+    def close(self):
+        self.file.close()
+        super().close()
+
+
+def directory_entries(archive):
+    """The offsets of the entries of the central directory, and of its end record."""
+    end = archive.rindex(b"PK\x05\x06")
+    start = struct.unpack_from("<I", archive, end + 16)[0]
+    return [at for at in range(start, end) if archive.startswith(b"PK\x01\x02", at)], end
+
+
+def shared_four_times(archive):
+    (entry, *_), end = directory_entries(archive)
+    record = bytearray(archive[end:])
+    struct.pack_into("<HHI", record, 8, 4, 4, 4 * (end - entry))
+    return archive[:end] + archive[entry:end] * 3 + record
+
+
+def lying_size(archive, member=0, also_local=False):
+    """The member's packed size is said to be larger than it is, by the directory and perhaps its local header."""
+    archive = bytearray(archive)
+    entry = directory_entries(archive)[0][member]
+    local = struct.unpack_from("<I", archive, entry + 42)[0]
+    for at in [entry + 20] + [local + 18] * also_local:
+        struct.pack_into("<I", archive, at, struct.unpack_from("<I", archive, at)[0] + 100)
+    return archive
+
+
+def renamed(archive):
+    """The local header names another member than the directory does."""
+    return archive[:30] + b"X" + archive[31:]
+
+
+@pytest.mark.parametrize("way", ["sizes after the data", "sizes in an extra field"])
+def test_the_ways_of_writing_local_headers_are_healthy(tmp_path, way):
+    file = tmp_path / "vomt.cuix"
+    in_extra = way == "sizes in an extra field"
+    with zipfile.ZipFile(file if in_extra else Unseekable(file), "w") as archive:
+        for name in "[Content_Types].xml", "Root.cui":
+            with archive.open(name, "w", force_zip64=in_extra) as member:
+                member.write(NOISE)
+    if in_extra:  # and marked in the header's own fields, as other writers do
+        content = bytearray(file.read_bytes())
+        for entry in directory_entries(content)[0]:
+            struct.pack_into("<II", content, struct.unpack_from("<I", content, entry + 42)[0] + 18, *[0xFFFFFFFF] * 2)
+        file.write_bytes(content)
+    assert healthy(file)
+
+
+@pytest.mark.parametrize(
+    "damage",
+    [
+        shared_four_times,
+        lying_size,
+        lambda archive: lying_size(archive, also_local=True),
+        lambda archive: lying_size(archive, member=-1, also_local=True),
+        renamed,
+    ],
+    ids=["four entries over one member", "directory's packed size", "both packed sizes", "into the directory", "local name"],
+)
+def test_an_archive_whose_members_overlap_or_disagree_with_their_headers_is_unhealthy(tmp_path, damage):
+    file = packed(tmp_path / "vomt.cuix", zipfile.ZIP_DEFLATED, ("Root.cui", NOISE + bytes(100_000)), ("b.cui", NOISE))
+    assert healthy(file)
+    file.write_bytes(damage(file.read_bytes()))
+    assert not healthy(file)
+
+
+@pytest.mark.parametrize("zeros, is_healthy", [(500, True), (520, False)])
+def test_no_archive_unpacks_to_more_than_512_mib(tmp_path, zeros, is_healthy):
+    """In all its members, and within a hundred times the archive's size either way."""
+    file = tmp_path / "vomt.cuix"
+    with zipfile.ZipFile(file, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as archive:
+        archive.writestr(zipfile.ZipInfo("Root.cui"), random.Random(5).randbytes(5_500_000))
+        for name in "zera1.bin", "zera2.bin":
+            with archive.open(name, "w") as member:
+                for _ in range(zeros // 2):
+                    member.write(bytes(2**20))
+    assert healthy(file) is is_healthy
 
 
 def test_the_baseline_is_the_first_healthy_file(active):

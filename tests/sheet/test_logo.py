@@ -83,7 +83,6 @@ def save_drawing(path, start, end, unit):
 @pytest.mark.parametrize(
     "name, size, options, placement",
     [
-        ("logo.tif", (600, 200), {"dpi": (300, 300)}, "249.750000,52.750000\n0.501969"),
         ("logo.jpg", (600, 200), {"dpi": (300, 300), "icc_profile": bytes(99999)}, "249.750000,52.750000\n0.501969"),
         ("logo.jpeg", (1000, 100), {"dpi": (72, 72)}, "244.650000,55.215000\n0.101197"),
         ("żółte LOGO.PNG", (600, 200), {"dpi": (254, 254)}, "249.750000,52.750000\n0.425000"),
@@ -125,12 +124,25 @@ def test_content_far_from_its_origin_still_lands_in_the_cell(layout, choose, tmp
     assert centre == pytest.approx([262.5, 57], abs=1e-4)
 
 
+def tiff_header(width, height, dots, per):
+    """Little-endian, with the horizontal resolution `dots` / `per` dots per inch."""
+    entries = [(256, 3, width), (257, 3, height), (282, 5, 62), (296, 3, 2)]
+    directory = b"".join(
+        tag.to_bytes(2, "little") + kind.to_bytes(2, "little") + (1).to_bytes(4, "little") + value.to_bytes(4, "little")
+        for tag, kind, value in entries
+    )
+    return b"II*\0\x08\0\0\0\x04\0" + directory + bytes(4) + dots.to_bytes(4, "little") + per.to_bytes(4, "little")
+
+
+# A TIFF is attached as it is, but neither its size nor its resolution is read: it fills the cell's proportions.
 @pytest.mark.parametrize(
     "name, content, warning, placement",
     [
         ("logo.gif", b"GIF89a\0\0\5\0", "Nie odczytalem wymiarow obrazu", "\n244.650000,52.750000\n35.700000\n"),
+        ("logo.tif", tiff_header(60, 20, 300, 1), "Nie odczytalem wymiarow obrazu", "\n244.650000,52.750000\n35.700000\n"),
         ("logo.dwg", b"AC1032", "Nie zmierzylem zawartosci DWG", "\n_S\n1.000000\n262.500000,57.000000\n"),
     ],
+    ids=["gif", "tif", "dwg"],
 )
 def test_an_unreadable_file_is_queued_with_a_warning(layout, choose, tmp_path, name, content, warning, placement):
     (tmp_path / name).write_bytes(content)
@@ -156,21 +168,12 @@ def test_the_placeholder_stays_when_nothing_is_queued(layout, choose, name, reas
     assert has_placeholder(layout)
 
 
-def tiff_header(width, height, dots, per):
-    """Little-endian, with the horizontal resolution `dots` / `per` dots per inch."""
-    entries = [(256, 3, width), (257, 3, height), (282, 5, 62), (296, 3, 2)]
-    directory = b"".join(
-        tag.to_bytes(2, "little") + kind.to_bytes(2, "little") + (1).to_bytes(4, "little") + value.to_bytes(4, "little")
-        for tag, kind, value in entries
-    )
-    return b"II*\0\x08\0\0\0\x04\0" + directory + bytes(4) + dots.to_bytes(4, "little") + per.to_bytes(4, "little")
-
-
 @pytest.mark.parametrize(
     "name, header",
     [
         ("szeroki.png", bytes.fromhex("89504e470d0a1a0a0000000d49484452 20000000 00000001")),
-        ("rzadki.tif", tiff_header(600, 200, 1, 0xFFFFFFFF)),
+        ("rzadki.png", bytes.fromhex("89504e470d0a1a0a0000000d49484452 0000ea60 00004e20 080200000000000000")
+         + bytes.fromhex("00000009 70485973 00000001 00000001 01 00000000")),
     ],
 )
 def test_an_image_that_would_be_attached_at_no_scale_is_refused(layout, choose, tmp_path, name, header):
@@ -205,7 +208,8 @@ def test_the_window_describes_and_previews_the_file(layout, windows, tmp_path):
         assert window.root.tk.call("image", "width", image) == 112
         assert browse("") == (texts, image)
         (_, fit, note), image = browse("znak.tif")
-        assert fit.endswith("~17 x 8 mm.") and "tylko dla PNG/GIF" in note and not image
+        assert fit == "Nie odczytałem wymiarów (.tif) - wstawi się zachowawczo."
+        assert "tylko dla PNG/GIF" in note and not image
         (_, fit, note), _ = browse("zepsuty.png")
         assert fit.startswith("Nie odczytałem wymiarów (.png)") and note == "(nie mogę wczytać podglądu)"
         assert browse("a.dwg")[0][1] == "Format wektorowy (DWG) - wpasuje się w kratkę 42 x 10 mm."

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "binding/runtime/files.hpp"
 #include "binding/runtime/guard.hpp"
@@ -24,16 +26,121 @@ constexpr int bzip2 = 12;
 constexpr int lzma = 14;
 
 constexpr std::uint16_t encrypted_flag = 1;
+constexpr std::uint16_t described_after_flag = 8;  // the checksum and sizes follow the data
+constexpr std::uint16_t utf8_flag = 0x800;
 
-// The local header before a member's data: its signature, and where the lengths of the two fields that
-// follow it are kept.
+// The local header before a member's data, and where its fields lie.
 constexpr std::string_view local_signature = "PK\x03\x04";
 constexpr std::size_t local_header_size = 30;
+constexpr std::size_t flags_at = 6;
+constexpr std::size_t method_at = 8;
+constexpr std::size_t checksum_at = 14;
+constexpr std::size_t packed_size_at = 18;
+constexpr std::size_t size_at = 22;
 constexpr std::size_t name_length_at = 26;
 constexpr std::size_t extra_length_at = 28;
 
+// A size too large for its field is kept in an extra field of this id, the unpacked size first.
+constexpr std::uint16_t zip64_extra = 1;
+constexpr std::uint32_t in_zip64_extra = 0xFFFFFFFF;
+
 std::uint16_t short_at(std::string_view bytes, std::size_t at) {
     return field_at<std::uint16_t>(bytes, at, ByteOrder::Little);
+}
+
+std::uint32_t long_at(std::string_view bytes, std::size_t at) {
+    return field_at<std::uint32_t>(bytes, at, ByteOrder::Little);
+}
+
+/// A member as the archive's directory describes it.
+struct Entry {
+    std::string name;  ///< the bytes that the directory stores
+    std::uint16_t flags;
+    int method;
+    std::uint32_t checksum;
+    std::uint64_t packed_size;
+    std::uint64_t size;
+    std::uint64_t header_at;
+    std::uint64_t data_at = 0;  ///< known once its local header is read
+};
+
+Entry entry_of(py::handle info) {
+    const auto flags = info.attr("flag_bits").cast<std::uint16_t>();
+    const char* const encoding = (flags & utf8_flag) != 0 ? "utf-8" : "cp437";
+    return Entry{.name = info.attr("orig_filename").attr("encode")(encoding).cast<std::string>(),
+                 .flags = flags,
+                 .method = info.attr("compress_type").cast<int>(),
+                 .checksum = info.attr("CRC").cast<std::uint32_t>(),
+                 .packed_size = info.attr("compress_size").cast<std::uint64_t>(),
+                 .size = info.attr("file_size").cast<std::uint64_t>(),
+                 .header_at = info.attr("header_offset").cast<std::uint64_t>()};
+}
+
+/// The two sizes of a local header, those too large for their fields taken from its extra field.
+struct LocalSizes {
+    std::uint64_t size;
+    std::uint64_t packed_size;
+};
+
+std::optional<LocalSizes> local_sizes(std::string_view header, std::string_view extra) {
+    LocalSizes sizes{long_at(header, size_at), long_at(header, packed_size_at)};
+    if (sizes.size != in_zip64_extra && sizes.packed_size != in_zip64_extra) return sizes;
+    while (extra.size() >= 4) {
+        const std::uint16_t id = short_at(extra, 0), length = short_at(extra, 2);
+        if (length > extra.size() - 4) return std::nullopt;
+        std::string_view values = extra.substr(4, length);
+        extra.remove_prefix(4 + std::size_t{length});
+        if (id != zip64_extra) continue;
+        // Both sizes should be there; some writers keep only the one that overflows.
+        const bool both = values.size() >= 16;
+        for (std::uint64_t* const field : {&sizes.size, &sizes.packed_size}) {
+            if (!both && *field != in_zip64_extra) continue;
+            if (values.size() < 8) return std::nullopt;
+            *field = field_at<std::uint64_t>(values, 0, ByteOrder::Little);
+            values.remove_prefix(8);
+        }
+        return sizes;
+    }
+    return std::nullopt;
+}
+
+/// Reads the member's local header and notes where its data begins. False when the header disagrees with the
+/// directory: the name, the method, the checksum or a size. A header whose checksum and sizes follow the data
+/// may leave them 0.
+bool read_local_header(File& file, Entry& entry) {
+    file.seek(entry.header_at);
+    const std::string header = file.read(local_header_size);
+    if (header.size() != local_header_size || !header.starts_with(local_signature)) return false;
+    const std::size_t name_length = short_at(header, name_length_at);
+    const std::size_t rest_length = name_length + short_at(header, extra_length_at);
+    const std::string rest = file.read(rest_length);
+    if (rest.size() != rest_length) return false;
+
+    const auto sizes = local_sizes(header, std::string_view(rest).substr(name_length));
+    const bool described_after = (short_at(header, flags_at) & described_after_flag) != 0;
+    const auto agrees = [&](std::uint64_t local, std::uint64_t directory) {
+        return local == directory || (described_after && local == 0);
+    };
+    if (rest.compare(0, name_length, entry.name) != 0 || short_at(header, method_at) != entry.method ||
+        !sizes || !agrees(long_at(header, checksum_at), entry.checksum) || !agrees(sizes->size, entry.size) ||
+        !agrees(sizes->packed_size, entry.packed_size))
+        return false;
+    entry.data_at = entry.header_at + local_header_size + rest_length;
+    return true;
+}
+
+/// Whether every member's header and data lie apart from every other's, and before the directory: members
+/// that share their bytes multiply what a small archive unpacks to.
+bool lie_apart(std::vector<Entry> entries, std::uint64_t directory_at) {
+    std::ranges::sort(entries, {}, &Entry::header_at);
+    std::uint64_t free_from = 0;
+    for (const Entry& entry : entries) {
+        if (entry.header_at < free_from || entry.data_at > directory_at ||
+            entry.packed_size > directory_at - entry.data_at)
+            return false;
+        free_from = entry.data_at + entry.packed_size;
+    }
+    return true;
 }
 
 /// The packed bytes of one member, read a piece at a time.
@@ -54,10 +161,10 @@ private:
 };
 
 /// The runtime's own LZMA stream after the member's short header of version and properties. The decoder
-/// keeps a window as large as the header claims; it never needs more than the member's own size, and not
-/// more than the window of the runtime's usual setting, which keeps it within a few MiB.
+/// keeps a window as large as the header claims; it never needs more than the member's own size, nor more
+/// than 64 MiB, the window of the largest preset that the usual packers offer.
 std::optional<py::object> lzma_decompressor(PackedData& packed, std::uint64_t size) {
-    constexpr std::uint64_t least_window = 4096, most_window = 8 * 1024 * 1024;
+    constexpr std::uint64_t least_window = 4096, most_window = 64 * 1024 * 1024;
     constexpr std::size_t header_size = 4;
     // One byte of literal and position bits, four of the dictionary's size.
     constexpr std::size_t properties_size = 5;
@@ -87,19 +194,11 @@ std::optional<py::object> decompressor_for(int method, PackedData& packed, std::
 }
 
 /// Unpacks one member in pieces, counting what it gives against `budget`, and compares length and checksum.
-bool member_is_intact(File& file, py::handle info, std::uint64_t& budget) {
-    const auto flags = info.attr("flag_bits").cast<std::uint16_t>();
-    const auto method = info.attr("compress_type").cast<int>();
-    const auto size = info.attr("file_size").cast<std::uint64_t>();
-    if ((flags & encrypted_flag) != 0 || size > budget) return false;
-
-    const auto header_at = info.attr("header_offset").cast<std::uint64_t>();
-    file.seek(header_at);
-    const std::string header = file.read(local_header_size);
-    if (header.size() != local_header_size || !header.starts_with(local_signature)) return false;
-    file.seek(header_at + local_header_size + short_at(header, name_length_at) +
-              short_at(header, extra_length_at));
-    PackedData packed(file, info.attr("compress_size").cast<std::uint64_t>());
+bool member_is_intact(File& file, const Entry& entry, std::uint64_t& budget) {
+    const std::uint64_t size = entry.size;
+    if ((entry.flags & encrypted_flag) != 0 || size > budget) return false;
+    file.seek(entry.data_at);
+    PackedData packed(file, entry.packed_size);
 
     const py::object crc32 = import("zlib").attr("crc32");
     py::object checksum = py::int_(0);
@@ -110,14 +209,14 @@ bool member_is_intact(File& file, py::handle info, std::uint64_t& budget) {
         return unpacked <= size;
     };
 
-    if (method == stored) {
+    if (entry.method == stored) {
         for (std::string piece = packed.read(packed_piece); !piece.empty(); piece = packed.read(packed_piece))
             if (!take(py::bytes(piece))) return false;
     } else {
-        const auto decompressor = decompressor_for(method, packed, size);
+        const auto decompressor = decompressor_for(entry.method, packed, size);
         if (!decompressor) return false;
         // zlib keeps what it could not yet unpack for the caller to hand back; the others keep it themselves.
-        const bool hands_back = method == deflated;
+        const bool hands_back = entry.method == deflated;
         const auto ended = [&] { return truth(decompressor->attr("eof")); };
         for (std::string input = packed.read(packed_piece); !ended(); input = packed.read(packed_piece)) {
             const bool last = input.empty();
@@ -134,7 +233,7 @@ bool member_is_intact(File& file, py::handle info, std::uint64_t& budget) {
         if (!ended()) return false;  // the data stops short of the end of its stream
     }
     budget -= unpacked;
-    return unpacked == size && checksum.cast<std::uint32_t>() == info.attr("CRC").cast<std::uint32_t>();
+    return unpacked == size && checksum.cast<std::uint32_t>() == entry.checksum;
 }
 
 }  // namespace
@@ -157,10 +256,15 @@ std::string ZipReader::read(std::string_view name) const {
 
 bool ZipReader::is_intact(std::uint64_t most_unpacked) const {
     File file(path_, "rb");
+    std::vector<Entry> entries;
     for (const py::handle info : archive_.attr("infolist")()) {
-        if (!member_is_intact(file, info, most_unpacked)) return false;
+        entries.push_back(entry_of(info));
+        if (!read_local_header(file, entries.back())) return false;
     }
-    return true;
+    // Where the directory begins, as the runtime's reader found it, past any bytes put before the archive.
+    if (!lie_apart(entries, archive_.attr("start_dir").cast<std::uint64_t>())) return false;
+    return std::ranges::all_of(
+        entries, [&](const Entry& entry) { return member_is_intact(file, entry, most_unpacked); });
 }
 
 void write_stored_zip(std::string_view path, std::span<const ZipMember> members) {

@@ -57,10 +57,18 @@ bool _wstaw_dwg_plik(const Cell& cell, std::string_view path) {
     return cmd ? _defer(*cmd) : give_up("DWG ma zerowy rozmiar.");
 }
 
+/// A TIFF file is taken as a logo, and the host attaches it, but neither of its sides nor its resolution is
+/// read here: it is placed in the cell's own proportions.
+bool is_read(ImageFormat format) { return format != ImageFormat::Tiff; }
+
+std::optional<double> _dpi_obrazu(std::string_view path) {
+    return is_read(runtime::format_of_name(path)) ? runtime::_dpi_obrazu(path) : std::nullopt;
+}
+
 bool _wstaw_raster_plik(const Cell& cell, std::string_view path) {
     const auto size = _dims_obrazu(path);
     if (!size) notice("Nie odczytalem wymiarow obrazu — skala przyblizona.");
-    const auto cmd = image_command(path, cell, size, runtime::_dpi_obrazu(path));
+    const auto cmd = image_command(path, cell, size, _dpi_obrazu(path));
     return cmd ? _defer(*cmd) : give_up("logo ma zerowy rozmiar.");
 }
 
@@ -70,7 +78,8 @@ std::string extension_of(std::string_view path) { return to_lower(runtime::split
 
 std::optional<PixelSize> _dims_obrazu(std::string_view path) {
     const auto size = runtime::read_header(path, [&](ByteSource& file) {
-        return image_size(file, format_of_content(file), CutHeader::BytesPresent);
+        const ImageFormat format = format_of_content(file);
+        return is_read(format) ? image_size(file, format, CutHeader::BytesPresent) : std::nullopt;
     });
     return size && !size->is_empty() ? size : std::nullopt;
 }

@@ -13,7 +13,7 @@ namespace qorv::sheet::title_block {
 /// In lower case, with its point.
 std::string extension_of(std::string_view path);
 
-/// By the file's content, whatever its name. Never empty, and never raises.
+/// By the file's content, whatever its name; nothing for a TIFF. Never empty, and never raises.
 std::optional<PixelSize> _dims_obrazu(std::string_view path);
 
 /// True when the host's command was queued; otherwise a message has said why not.
