@@ -1,5 +1,5 @@
-// Lengths and areas from group data: a list of groups of the codes that the records read, with values of
-// every size but never a non-finite one, since the host stores none.
+// Lengths, areas and label places from group data: a list of groups of the codes that the records read, with
+// values of every size but never a non-finite one, since the host stores none.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     try {
         if (const auto record = geometry::record_of(groups))
-            fuzz::require(is_finite(record->len) && is_finite(record->area));
+            fuzz::require(is_finite(record->len) && is_finite(record->area) &&
+                          (!record->mid || qorv::is_finite(*record->mid)) && std::isfinite(record->kat));
     } catch (const Error&) {  // data that the record refuses
     }
     return 0;

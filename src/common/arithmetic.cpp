@@ -26,8 +26,8 @@ double checked_sqrt(double value) {
     return std::sqrt(value);
 }
 
-double require_finite(double value) {
-    if (!std::isfinite(value)) throw ValueError("wartosc musi byc skonczona");
+double require_finite(double value, std::string_view message) {
+    if (!std::isfinite(value)) throw ValueError(std::string(message));
     return value;
 }
 

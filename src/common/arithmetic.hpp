@@ -22,8 +22,11 @@ double floor_mod(double a, double b);
 /// Raises ValueError for a negative argument.
 double checked_sqrt(double value);
 
-/// The value itself; raises ValueError when it is NaN or infinite.
-double require_finite(double value);
+/// What a calculation says of a result that finite data carried beyond the range of numbers.
+inline constexpr std::string_view beyond_range = "wynik poza zakresem liczb";
+
+/// The value itself; raises ValueError with the message when it is NaN or infinite.
+double require_finite(double value, std::string_view message = "wartosc musi byc skonczona");
 
 /// Cuts the fraction off; raises ValueError for NaN and OverflowError beyond 64 bits.
 std::int64_t to_integer(double value);

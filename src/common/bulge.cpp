@@ -1,5 +1,6 @@
 #include "common/bulge.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/ring.hpp"
@@ -25,8 +26,25 @@ std::vector<Chord> chords_of(const std::vector<BulgedVertex>& vertices, bool clo
     return chords;
 }
 
+/// A measure that overflowed, to infinity or to NaN, is passed on for the caller to refuse.
 std::optional<double> above_tolerance(double measure) {
-    return measure > bulge_tolerance ? std::optional(measure) : std::nullopt;
+    return measure > bulge_tolerance || std::isnan(measure) ? std::optional(measure) : std::nullopt;
+}
+
+/// Multiplies by a power of two, which is exact away from the smallest numbers.
+Point scaled(Point p, int exponent) { return {std::ldexp(p.x, exponent), std::ldexp(p.y, exponent)}; }
+
+/// 0 where the chords can be summed as they are. Where their sum would overflow, the exponent of a power of
+/// two that brings every vertex within half a unit of the origin, so that no difference, length or sum can.
+int summable_exponent(const std::vector<Chord>& chords) {
+    double total = 0.0, largest = 0.0;
+    for (const Chord& chord : chords) {
+        total += chord.length();
+        largest = std::max({largest, std::abs(chord.from.x), std::abs(chord.from.y), std::abs(chord.to.x),
+                            std::abs(chord.to.y)});
+    }
+    if (std::isfinite(total) || !std::isfinite(largest)) return 0;
+    return -(std::ilogb(largest) + 2);
 }
 
 }  // namespace
@@ -74,18 +92,25 @@ std::optional<double> poly_area(const BulgedPolyline& polyline) {
 }
 
 std::optional<HalfWay> poly_point_at_half(const BulgedPolyline& polyline) {
-    const auto chords = chords_of(polyline.vertices, polyline.closed);
+    auto chords = chords_of(polyline.vertices, polyline.closed);
+    // A walk over the figure scaled by a power of two finds the same point, scaled alike: every ratio of
+    // lengths and every direction stays as it was.
+    const int exponent = summable_exponent(chords);
+    for (Chord& chord : chords)
+        chord = {scaled(chord.from, exponent), scaled(chord.to, exponent), chord.bulge};
+    const double tolerance = std::ldexp(bulge_tolerance, exponent);
+
     double total = 0.0;
     for (const Chord& chord : chords) total += chord.length();
-    if (total < bulge_tolerance) return std::nullopt;
+    if (total < tolerance) return std::nullopt;
 
     const double half = total / 2.0;
     double before = 0.0;
     auto chord = chords.begin();
     for (; chord + 1 != chords.end() && before + chord->length() < half; ++chord) before += chord->length();
 
-    const double t = chord->length() < bulge_tolerance ? 0.0 : (half - before) / chord->length();
-    return HalfWay{between(chord->from, chord->to, t), angle_of(chord->to - chord->from)};
+    const double t = chord->length() < tolerance ? 0.0 : (half - before) / chord->length();
+    return HalfWay{scaled(between(chord->from, chord->to, t), -exponent), angle_of(chord->to - chord->from)};
 }
 
 }  // namespace qorv

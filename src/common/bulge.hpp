@@ -34,7 +34,8 @@ struct BulgedSide {
 
 BulgedSide bulge_seg(Point from, Point to, double bulge);
 
-// Each of these gives nothing for a figure that has no such measure.
+// Each of these gives nothing for a figure that has no such measure, and infinity or NaN for one whose
+// measure is beyond the range of numbers.
 
 /// The length along the arcs.
 std::optional<double> poly_len(const BulgedPolyline& polyline);
@@ -47,7 +48,7 @@ struct HalfWay {
     double angle;  ///< of the chord that holds the point; on a vertex, of the chord that ends there
 };
 
-/// The point half-way along the chords; bulges play no part.
+/// The point half-way along the chords; bulges play no part. Finite for finite vertices.
 std::optional<HalfWay> poly_point_at_half(const BulgedPolyline& polyline);
 
 }  // namespace qorv

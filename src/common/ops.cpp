@@ -21,9 +21,23 @@ Points span_of(const Solid& solid) {
     return solid.d ? Points{solid.a, solid.b, solid.c, *solid.d} : Points{solid.a, solid.b, solid.c};
 }
 
+/// Whether the numbers of a shape that are not points are finite.
+template <class Shape>
+bool measures_finite(const Shape&) {
+    return true;
+}
+bool measures_finite(const Arc& arc) { return all_finite({arc.radius, arc.start, arc.end}); }
+bool measures_finite(const Circle& circle) { return all_finite({circle.radius}); }
+bool measures_finite(const Text& text) { return all_finite({text.height, text.rotation}); }
+
 }  // namespace
 
 bool is_upside_down(double rotation) { return std::abs(std::remainder(rotation, 2.0 * pi)) > pi / 2.0; }
+
+bool is_finite(const Op& op) {
+    return std::visit([](const auto& shape) { return is_finite(span_of(shape)) && measures_finite(shape); },
+                      op.shape);
+}
 
 Points points_of(const Ops& ops) {
     Points points;

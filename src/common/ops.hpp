@@ -101,6 +101,10 @@ std::vector<Kind> shapes_of(const Ops& ops) {
 /// around an arc or a circle.
 Points points_of(const Ops& ops);
 
+/// Whether every coordinate, radius, angle and text height is a number, and so is the square around each arc
+/// and circle.
+bool is_finite(const Op& op);
+
 /// Builds a visitor for std::visit out of one lambda for each kind.
 template <class... Cases>
 struct Match : Cases... {

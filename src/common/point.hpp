@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <numeric>
 #include <optional>
 #include <span>
 #include <vector>
@@ -27,7 +29,9 @@ constexpr Point operator/(Point v, double divisor) { return {v.x / divisor, v.y 
 
 constexpr double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
 constexpr double cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
-constexpr Point midpoint(Point a, Point b) { return (a + b) / 2.0; }
+/// Finite for finite points: the sum is not formed where it would overflow. Where it would not, the plain
+/// (a + b) / 2, which is then exact.
+constexpr Point midpoint(Point a, Point b) { return {std::midpoint(a.x, b.x), std::midpoint(a.y, b.y)}; }
 
 /// The point at the fraction `t` of the way from `a` to `b`.
 constexpr Point between(Point a, Point b, double t) { return a + t * (b - a); }
@@ -37,7 +41,15 @@ constexpr Point left_normal(Point v) { return {-v.y, v.x}; }
 
 inline double length(Point v) { return std::hypot(v.x, v.y); }
 inline double distance(Point a, Point b) { return length(b - a); }
-inline bool is_finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+/// Whether each of the numbers is neither infinite nor NaN.
+inline bool all_finite(std::initializer_list<double> values) {
+    return std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
+}
+
+inline bool is_finite(Point p) { return all_finite({p.x, p.y}); }
+inline bool is_finite(std::span<const Point> points) {
+    return std::ranges::all_of(points, [](Point p) { return is_finite(p); });
+}
 
 /// Angles are radians, counter-clockwise from the x axis.
 inline Point direction(double angle) { return {std::cos(angle), std::sin(angle)}; }
@@ -55,6 +67,10 @@ struct Point3 {
 
 constexpr Point3 at_height(Point p, double z = 0.0) { return {p.x, p.y, z}; }
 
+constexpr Point3 midpoint(Point3 a, Point3 b) {
+    return at_height(midpoint(a.plan(), b.plan()), std::midpoint(a.z, b.z));
+}
+
 constexpr Point3 operator-(Point3 a, Point3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 constexpr double dot(Point3 a, Point3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
@@ -70,6 +86,8 @@ struct Box {
 
     constexpr double width() const { return max.x - min.x; }
     constexpr double height() const { return max.y - min.y; }
+    /// Whether its width and height are numbers, which its corners then are too.
+    bool is_finite() const { return qorv::is_finite(max - min); }
     constexpr Point centre() const { return midpoint(min, max); }
 
     /// Counter-clockwise from `min`.

@@ -4,6 +4,7 @@
 #include "binding/host/group_data.hpp"
 #include "binding/runtime/guard.hpp"
 #include "binding/runtime/program.hpp"
+#include "common/arithmetic.hpp"
 #include "common/bulge.hpp"
 #include "common/errors.hpp"
 #include "geometry/record.hpp"
@@ -30,6 +31,12 @@ BulgedPolyline polyline_from(const py::object& verts, const py::object& bulges, 
     return polyline;
 }
 
+/// A measure that finite vertices carry beyond the range of numbers is refused, not given as infinity.
+std::optional<double> finite_measure(std::optional<double> measure) {
+    if (measure) require_finite(*measure, beyond_range);
+    return measure;
+}
+
 py::object ename_z_handle(const py::object& h) {
     const auto name =
         runtime::or_nothing([&] { return host::EntityName::from_handle(h.cast<std::string>()); });
@@ -53,19 +60,20 @@ void export_arithmetic(runtime::Module& module) {
         "bulge_seg",
         [](double x1, double y1, double x2, double y2, double b) {
             const BulgedSide side = bulge_seg({x1, y1}, {x2, y2}, b);
-            return std::pair(side.length, side.area);
+            return std::pair(require_finite(side.length, beyond_range),
+                             require_finite(side.area, beyond_range));
         },
         "x1"_a, "y1"_a, "x2"_a, "y2"_a, "b"_a);
     module.def(
         "poly_len",
         [](const py::object& verts, const py::object& bulges, const py::object& zamkn) {
-            return poly_len(polyline_from(verts, bulges, zamkn));
+            return finite_measure(poly_len(polyline_from(verts, bulges, zamkn)));
         },
         "verts"_a, "bulges"_a = py::none(), "zamkn"_a = false);
     module.def(
         "poly_area",
         [](const py::object& verts, const py::object& bulges, const py::object& zamkn) {
-            return poly_area(polyline_from(verts, bulges, zamkn));
+            return finite_measure(poly_area(polyline_from(verts, bulges, zamkn)));
         },
         "verts"_a, "bulges"_a = py::none(), "zamkn"_a = true);
     module.def(

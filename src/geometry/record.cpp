@@ -101,8 +101,10 @@ bool is_finite_or_absent(std::optional<double> value) { return !value || std::is
 
 std::optional<GeometryRecord> record_of(const Groups& groups) {
     auto record = measured(groups);
-    // Finite data can still measure beyond any number, as a circle of radius 1e155 does in area.
-    if (record && !(is_finite_or_absent(record->len) && is_finite_or_absent(record->area)))
+    // Finite data can still measure beyond any number, as a circle of radius 1e155 does in area, or lie
+    // beyond it, as the middle of an arc can.
+    if (record && !(is_finite_or_absent(record->len) && is_finite_or_absent(record->area) &&
+                    (!record->mid || is_finite(*record->mid))))
         return std::nullopt;
     return record;
 }

@@ -1,6 +1,7 @@
 #include "stairs/arc.hpp"
 
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 #include "common/arithmetic.hpp"
@@ -26,7 +27,7 @@ Text label_below(const Arc& arc, std::string label, double hl) {
 ArcFlight::ArcFlight(const ArcOptions& p)
     : ri(p.ri),
       ro(p.ri + p.szer),
-      rm((ri + ro) / 2.0),
+      rm(std::midpoint(ri, ro)),
       szer(p.szer),
       n(p.n),
       sgn(p.clockwise ? -1.0 : 1.0),

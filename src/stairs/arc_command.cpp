@@ -68,6 +68,7 @@ void _rysuj_luk(const suite::StairNorms& norms, const std::optional<ArcOptions>&
     const Figure figure = flight.figure(fmt::format("{} st. R{}-{}", p->n, ri, ro));
     const Checks checks = check_arc(norms, *p, flight, dl);
 
+    require_drawable(figure, centre->plan());
     if (p->tabela) {
         _rysuj_tabela_zgodnosci(checks, "ZESTAWIENIE SCHODY (łuk)  —  " + norms._wt(p->kat_bud).label,
                                 fmt::format("Kąt: {} st     Stopni: {}", sweep, p->n), figure,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/arithmetic.hpp"
+#include "common/errors.hpp"
 #include "common/text.hpp"
 
 namespace qorv::stairs {
@@ -62,6 +63,14 @@ Box _bbox_ops(const Ops& ops, Texts texts) {
         }
     }
     return bounds(points_of(counted)).value_or(Box{});
+}
+
+void require_drawable(const Figure& figure, Point insert_pt) {
+    const Box box = _bbox_ops(figure.ops, Texts::Included);
+    const bool finite = std::ranges::all_of(figure.ops, [](const Op& op) { return is_finite(op); }) &&
+                        Box{insert_pt + box.min, insert_pt + box.max}.is_finite() &&
+                        is_finite(insert_pt + figure.table_corner) && std::isfinite(figure.table_text_height);
+    if (!finite) throw ValueError("rysunek poza zakresem liczb");
 }
 
 }  // namespace qorv::stairs

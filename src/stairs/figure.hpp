@@ -72,4 +72,8 @@ enum class Texts { Ignored, Included };
 /// An arc counts with its full circle, a text with a square that holds it however it is aligned and turned.
 Box _bbox_ops(const Ops& ops, Texts texts);
 
+/// Raises ValueError unless the figure at that point, the room of its texts included, and the place and text
+/// height of its table are finite. A command asks before it draws anything, so that a failure leaves nothing.
+void require_drawable(const Figure& figure, Point insert_pt);
+
 }  // namespace qorv::stairs

@@ -91,6 +91,7 @@ void draw_plan(const suite::StairNorms& norms, const PlanOptions& p, Point baza,
     if (riser) description += " x " + norms._fmt(*riser);
     const Figure figure = plan_figure(layout.ops, description, p.tread);
 
+    require_drawable(figure, baza);
     if (p.tabela) draw_flights_table(checks, norms._wt(p.kat_bud).label, p.typ, layout.n, figure, baza);
     if (const int ile = _wstaw_blok(stair_block, figure, baza)) {
         host::print(fmt::format("\nGotowe: bieg {}-stopniowy, tread run {} cm, szer. {} cm. Elementow: {}.",

@@ -41,6 +41,7 @@ void _rysuj_pochylnia(const suite::StairNorms& norms, const std::optional<RampOp
                                       : fmt::format("POCHYLNIA  szer={} cm  i={}%", szer, nach));
     const Checks checks = norms._ocena_pochylni(p->wys, p->dlugosc, p->szer, p->wewn);
 
+    require_drawable(figure, baza->plan());
     if (p->tabela) {
         _rysuj_tabela_zgodnosci(checks, "ZESTAWIENIE POCHYLNIA (niepelnosprawni)",
                                 fmt::format("Nachylenie: {}%   Wys: {} cm   Dl: {} cm", nach, wys, dl),

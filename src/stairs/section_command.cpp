@@ -67,6 +67,7 @@ void _rysuj_przekroj(const suite::StairNorms& norms, const std::optional<Section
     const Figure figure = section_figure(*p, steps, fmt::format("{} x {} x {}", n_tr, tread, riser));
     const Checks checks = check_section(norms, *p, steps);
 
+    require_drawable(figure, baza->plan());
     if (p->tabela)
         draw_flights_table(checks, norms._wt(p->kat_bud).label, p->typ, n_tr, figure, baza->plan());
     if (const int count = _wstaw_blok(stair_block, figure, baza->plan())) {

@@ -173,6 +173,20 @@ def test_size_and_resolution_go_by_the_name_before_the_content(tmp_path):
         assert (raster._dpi_obrazu(path), raster._dpi_tiff(path)) == (dpi, tiff_dpi), name
 
 
+def test_a_footprint_beyond_the_range_of_numbers_is_no_georeference(tmp_path):
+    Image.new("L", (100, 50)).save(tmp_path / "mapa.png")
+    (tmp_path / "mapa.pgw").write_text("1e308 0 0 -1e308 0 0")
+    assert czytaj_georef(tmp_path / "mapa.png") is None
+    (tmp_path / "mapa.png.aux.xml").write_text(GEOTRANSFORM)
+    assert czytaj_georef(tmp_path / "mapa.png")["src"] == "ESRI .aux.xml"
+
+    # Without the size of the image there is no footprint, and only the pixel sizes can overflow.
+    (tmp_path / "mapa.eww").write_text("1e308 0 0 -1e308 0 0")
+    assert czytaj_georef(tmp_path / "mapa.ecw")["px_x"] == 1e308
+    (tmp_path / "mapa.eww").write_text("1.5e308 1.5e308 0 -1 0 0")
+    assert czytaj_georef(tmp_path / "mapa.ecw") is None
+
+
 def test_a_huge_image_costs_only_its_header(tmp_path, monkeypatch):
     counts = []
 

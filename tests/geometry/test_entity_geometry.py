@@ -52,6 +52,26 @@ def test_the_half_way_point_belongs_to_the_side_that_ends_there():
     assert geom.poly_point_at_half([(1, 1), (1, 1)]) is None
 
 
+def test_a_measure_beyond_the_range_of_numbers_is_an_error():
+    big_square = [(0, 0), (1e155, 0), (1e155, 1e155), (0, 1e155)]
+    there_and_back = [(0, 0), (1e308, 0), (-1e308, 0)]
+    for measure in (
+        lambda: geom.poly_area(big_square),
+        lambda: geom.poly_area([(0, 0), (1e200, 0)], [1.0, -1.0]),  # +inf and -inf, once NaN and no value
+        lambda: geom.poly_len(there_and_back),
+        lambda: geom.bulge_seg(0, 0, 1e155, 0, 1.0),  # an area alone beyond them
+    ):
+        with pytest.raises(ValueError, match="wynik poza zakresem liczb"):
+            measure()
+    assert geom.poly_len(big_square) == approx(3e155) and geom.bulge_seg(0, 0, 1e154, 0, 1.0)[1] == approx(pi / 8 * 1e308)
+
+    # Half the length is beyond them too, yet the point there is not.
+    assert geom.poly_point_at_half(there_and_back) == approx((5e307, 0, pi))
+    side = 1.5e308
+    assert geom.poly_point_at_half([(0, 0), (side, 0), (side, side), (0, side)], True) == (side, side, pi / 2)
+    assert geom.poly_point_at_half([(-side, -side), (side, side)]) == (0, 0, pi / 4)
+
+
 @pytest.mark.parametrize("verts, bulges", [([(0, 0), (1, 0, 0)], None), ([(0, 0), ("1", 0)], None), (SQUARE, ["1"])])
 def test_malformed_input_raises(verts, bulges):
     with pytest.raises((TypeError, ValueError)):
@@ -65,6 +85,7 @@ def test_records(host):
     for entity, *expected in [
         (model.add_line((0, 0, 0), (3, 4, 12)), 13, None, False, (1.5, 2), math.atan2(4, 3)),
         (model.add_line((1, 2), (1, 2)), None, None, False, (1, 2), 0),
+        (model.add_line((1.7e308, 0), (1.7e308, 1)), 1, None, False, (1.7e308, 0.5), pi / 2),
         (model.add_circle((1, 2), 3), 6 * pi, 9 * pi, True, (1, 2), 0),
         (model.add_arc((1, 2), 3, 270, 90), 3 * pi, None, False, (4, 2), 0),
         (model.add_arc((0, 0), 1, 90, 90), 2 * pi, None, False, (0, -1), 0),
@@ -81,6 +102,7 @@ def test_records(host):
         model.add_circle((0, 0), 1e155),
         model.add_line((-1e308, 0), (1e308, 0)),
         model.add_arc((0, 0), 1e308, 0, 180),
+        model.add_arc((1.7e308, 0), 1e307, 270, 90),  # its middle
         model.add_lwpolyline([(0, 0), (1e308, 0), (1e308, 1e308)]),
     )
     for handle in *(entity.dxf.handle for entity in others), "FFFF", "", None:

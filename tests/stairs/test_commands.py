@@ -67,6 +67,15 @@ def test_unreadable_numbers_give_the_default(host):
     assert "luk 12-stopniowy, kat 90 st, R 50.5..170.5 cm" in shown
 
 
+def test_a_figure_beyond_the_range_of_numbers_draws_nothing(host):
+    def arc(width):
+        return host.run("QORV_SCHODY_LUK", "0,0", ENTER, width, *[ENTER] * 4)
+
+    assert arc("1e308").endswith("\n[QORV_SCHODY_LUK BLAD] ValueError: rysunek poza zakresem liczb")
+    assert len(host.model) == 0
+    assert "Gotowe: luk 12-stopniowy" in arc("1e307") and len(host.model) == 2
+
+
 def test_absurd_sizes_end_at_once(host):
     assert "Gotowe" in host.run("QORV_SCHODY_RZUT", "0,0", "1e-7,0", "1e20", *[ENTER] * 5)
     assert "MemoryError" in host.run("QORV_SCHODY_RZUT", "0,0", "1,0", ENTER, ENTER, "1e9")

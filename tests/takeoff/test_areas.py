@@ -127,6 +127,9 @@ def test_the_window_and_the_file(host, windows, tmp_path):
     windows.submit("Dalej", {"Jednostka": "mm", "Skala": "50", "Treść": "tylko pole"}, press=CSV + ["Tabela"])
 
     assert T("pola.msg_csv_zapisany") % (tmp_path / "żółw.csv", 4) in host.run("QORV_POLA", pick(*rooms))
+    assert [sorted(options) for options in windows.file_requests] == [
+        ["defaultextension", "filetypes", "initialfile", "title"]
+    ]
     assert labels(host)[0] == "2,50 m²" and host.model.query("TEXT").first.dxf.height == 125
     assert (tmp_path / "żółw.csv").read_bytes().decode().split("\r\n") == [
         "\ufeff" + T("pola.csv_naglowek"),

@@ -108,6 +108,10 @@ def test_bill_of_quantities():
     ]
     assert repr([road.przedmiar_suma(bill, jm) for jm in ("m3", "M3")]) == "[2175.0, 0]"
 
+    for record in {"pole_swiatla": math.inf}, {"dlugosc_przep": "nan"}:
+        with pytest.raises(ValueError, match="przepustu musza byc skonczone"):
+            road.pozycje_przedmiaru("G", 2, przepust=record)
+
     bare = road.pozycje_przedmiaru("G", 2, punkty=[], przepust={"dlugosc_przep": 0}, dlugosc=-5)
     assert [item["ilosc"] for item in bare] == [0, 0, 0, 0, 1]
     assert bare[-1]["opis"] == "Przepust przepust (swiatlo 0.00 m2)"
@@ -154,6 +158,12 @@ def test_only_the_terrain_line_needs_the_terrain_library(monkeypatch, library):
         ("warstwy_konstrukcyjne", [[]], IndexError, "out of range"),
         ("przepust_rura", [0, 0, 0], ValueError, "Dn musi byc > 0"),
         ("przepust_ramka", [0, 0, 1, -1], ValueError, "B, H musza byc > 0"),
+        ("przepust_rura", [0, 0, 1e155], ValueError, "przepustu musza byc skonczone"),  # its area
+        ("przepust_rura", [0, 0, math.inf], ValueError, "przepustu musza byc skonczone"),
+        ("przepust_rura", [0, 0, 1, math.nan], ValueError, "przepustu musza byc skonczone"),
+        ("przepust_ramka", [0, 0, 1e200, 1e200], ValueError, "przepustu musza byc skonczone"),
+        ("przepust_ramka", [0, 0, 1, 1, math.inf], ValueError, "przepustu musza byc skonczone"),
+        ("przepust_ramka", [1.7e308, 0, 1e308, 1], ValueError, "przepustu musza byc skonczone"),  # its ring
         ("_kolo_pkt", [0, 0, 1, 0], IndexError, "out of range"),
         ("teren_poprzeczny", [PLANE, AXIS, 50, 3, 0], ValueError, "ds musi byc > 0"),
         ("teren_poprzeczny", [PLANE, AXIS, 50, 3, 1e-12], MemoryError, "zbyt wiele"),

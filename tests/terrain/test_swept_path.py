@@ -79,6 +79,9 @@ def test_the_swept_result_and_its_overrides():
         (lambda: paths.pikietaz(SQUARE, 1e-300), MemoryError),
         (lambda: paths.obwiednia_polygon({"front": SQUARE, "rogi": {"fl": SQUARE[:2]}}), IndexError),
         (lambda: paths.raport_zgodnosci(None, CAR), TypeError),
+        (lambda: paths.pole_wielokata([(0, 0), (1e155, 0), (1e155, 1e155), (0, 1e155)]), ValueError),
+        (lambda: paths.pole_wielokata([(0, 0), (1e308, 1), (-1e308, 1e308), (1e308, -1e308)]), ValueError),
+        (lambda: paths.dlugosc_sciezki([(0, 0), (1e308, 0), (-1e308, 0)]), ValueError),
     ],
 )
 def test_bad_input_raises(call, error):

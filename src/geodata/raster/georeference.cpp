@@ -1,6 +1,5 @@
 #include "geodata/raster/georeference.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -22,9 +21,12 @@ Footprint footprint_of(const Georeference& geo, PixelSize dims) {
 
 }  // namespace
 
-bool Affine::is_usable() const {
-    return std::ranges::all_of(coefficients(), [](double value) { return std::isfinite(value); }) &&
-           A * E != B * D;
+bool Affine::is_usable() const { return all_finite({A, B, C, D, E, F}) && A * E != B * D; }
+
+bool Georeference::is_finite() const {
+    if (!all_finite({px_x, px_y, obrot_deg})) return false;
+    return !footprint || (all_finite({footprint->szer_swiat, footprint->wys_swiat}) &&
+                          qorv::is_finite(footprint->rogi) && qorv::is_finite(footprint->rog_ll));
 }
 
 Georeference _wzbogac(Source source, std::optional<PixelSize> dims) {

@@ -61,6 +61,10 @@ struct Georeference : Source {
     double px_y;
     double obrot_deg;                    ///< of the rows, counter-clockwise from the x axis
     std::optional<Footprint> footprint;  ///< only when the size of the image is known
+
+    /// False where a finite model still puts a pixel size, a corner or the extent beyond the range of
+    /// numbers; such a georeference can be neither reported nor placed.
+    bool is_finite() const;
 };
 
 /// Adds what follows from the model and the size.

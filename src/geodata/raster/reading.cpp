@@ -1,5 +1,6 @@
 #include "geodata/raster/reading.hpp"
 
+#include <initializer_list>
 #include <string>
 
 #include "binding/runtime/files.hpp"
@@ -70,13 +71,18 @@ std::optional<double> _dpi_tiff(std::string_view path) {
 }
 
 std::optional<Georeference> czytaj_georef(std::string_view path) {
-    auto source = read_own_tags(path);
-    if (!source) source = _read_world_file(path);
-    if (!source) source = _read_aux_xml(path);
-    if (!source) return std::nullopt;
-
-    if (!source->crs) source->crs = _read_prj(path);
-    return _wzbogac(std::move(*source), _image_dims(path));
+    // A source whose model is unusable gives way to the next, and so does one whose footprint is beyond the
+    // range of numbers, which only the size of the image shows.
+    std::optional<std::optional<PixelSize>> dims;
+    for (const auto read : {read_own_tags, _read_world_file, _read_aux_xml}) {
+        auto source = read(path);
+        if (!source) continue;
+        if (!source->crs) source->crs = _read_prj(path);
+        if (!dims) dims = _image_dims(path);
+        Georeference geo = _wzbogac(std::move(*source), *dims);
+        if (geo.is_finite()) return geo;
+    }
+    return std::nullopt;
 }
 
 }  // namespace qorv::raster

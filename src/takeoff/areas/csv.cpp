@@ -74,7 +74,8 @@ std::string _sciezka_csv() {
             {.title = T("pola.csv_dialog_tytul"),
              .types = {{T("pola.csv_filetyp_csv"), "*.csv"}, {T("pola.csv_filetyp_wszystkie"), "*.*"}},
              .name = default_file,
-             .default_extension = ".csv"});
+             .default_extension = ".csv",
+             .parent_argument = dialog::ParentArgument::Omitted});
     });
     return chosen ? *chosen : free_default_path();
 }

@@ -9,7 +9,7 @@ namespace qorv::measure {
 
 std::string length_text(double length) { return fmt::format("{:.3f}", require_finite(length)); }
 
-Point3 _srodek(Point3 a, Point3 b) { return at_height(midpoint(a.plan(), b.plan()), (a.z + b.z) / 2.0); }
+Point3 _srodek(Point3 a, Point3 b) { return midpoint(a, b); }
 
 double _kat_odcinka(Point3 a, Point3 b) { return angle_of(b.plan() - a.plan()); }
 

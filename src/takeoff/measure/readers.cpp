@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <numeric>
 #include <vector>
 
 #include "binding/host/curves.hpp"
@@ -136,7 +137,7 @@ std::optional<Measurement> _op_splajn(const host::Entity& spline) {
     const auto last = host::end_parameter(spline);
     if (!first || !last || *last <= *first) return std::nullopt;
 
-    const double middle = (*first + *last) / 2.0;
+    const double middle = std::midpoint(*first, *last);
     const auto length = length_between(spline, *first, *last);
     const auto at = length ? host::point_at(spline, middle) : std::nullopt;
     if (!at) return std::nullopt;

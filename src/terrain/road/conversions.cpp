@@ -1,6 +1,7 @@
 #include "terrain/road/conversions.hpp"
 
 #include "binding/runtime/sequences.hpp"
+#include "common/arithmetic.hpp"
 
 namespace qorv::road {
 
@@ -46,9 +47,11 @@ double read_wall(const runtime::Module& module, const char* kind, py::handle sci
 
 Stretch::Crossing read_culvert(py::handle przepust) {
     const py::object length = runtime::lookup(przepust, "dlugosc_przep");
-    return {.kind = runtime::to_text(runtime::lookup(przepust, "typ", "przepust")),
-            .opening_area = runtime::real(runtime::lookup(przepust, "pole_swiatla", 0.0)),
-            .length = runtime::truth(length) ? std::optional(runtime::to_float(length)) : std::nullopt};
+    const auto finite = [](double value) { return require_finite(value, culvert_not_finite); };
+    return {
+        .kind = runtime::to_text(runtime::lookup(przepust, "typ", "przepust")),
+        .opening_area = finite(runtime::real(runtime::lookup(przepust, "pole_swiatla", 0.0))),
+        .length = runtime::truth(length) ? std::optional(finite(runtime::to_float(length))) : std::nullopt};
 }
 
 py::tuple to_python(const Section& section) {

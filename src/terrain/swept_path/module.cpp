@@ -6,6 +6,7 @@
 
 #include "binding/runtime/collector.hpp"
 #include "binding/runtime/sequences.hpp"
+#include "common/arithmetic.hpp"
 #include "common/ring.hpp"
 #include "terrain/exports.hpp"
 #include "terrain/swept_path/conversions.hpp"
@@ -107,7 +108,9 @@ py::list chainage_marks(const py::object& punkty, double co_m) {
     });
 }
 
-double ring_area(const py::object& ring) { return std::abs(signed_area(read_each(ring, unpack_point))); }
+double ring_area(const py::object& ring) {
+    return require_finite(std::abs(signed_area(read_each(ring, unpack_point))), beyond_range);
+}
 
 Points occupancy_ring(const py::object& s) { return obwiednia_polygon(read_body_tracks(s)); }
 
