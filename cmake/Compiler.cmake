@@ -30,6 +30,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-fno-tree-dse)
 endif()
 
+# The builds that users run define NDEBUG: a failed assertion in Python's headers or in pybind11 would abort the host
+# with its unsaved drawings. The sanitized build, and a Debug configuration, keep the assertions.
+if(NOT QORV_SANITIZE)
+    add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:NDEBUG>)
+endif()
+
 if(QORV_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
