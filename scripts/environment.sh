@@ -38,7 +38,7 @@ install_packages() {
         fi
         # sudo asks for a password on the terminal, where there is one; a process without one cannot give it.
         if ! sudo -n true 2>/dev/null; then
-            if ! : </dev/tty 2>/dev/null; then
+            if ! { : </dev/tty; } 2>/dev/null; then
                 show_line "Installing them needs root rights: sudo needs a password, and there is no terminal to" \
                     "ask for it. At a terminal, this line installs them:" "sudo $line"
                 return 1
