@@ -26,7 +26,9 @@ def test_the_help_needs_nothing_installed_or_built(tmp_path):
         shutil.copy2(ROOT / path, checkout / path)
     for option in "--help", "-h":
         environment = machine.environment(user=1000, sudo="")
-        result = subprocess.run([checkout / "run", option], capture_output=True, encoding="utf-8", env=environment)
+        result = subprocess.run(
+            [checkout / "run", option], capture_output=True, encoding="utf-8", env=environment, timeout=60
+        )
         assert (result.returncode, result.stdout, result.stderr) == (0, HELP.read_text(), "")
     assert machine.calls == []
 
