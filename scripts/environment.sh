@@ -36,18 +36,22 @@ install_packages() {
                 "this line, as root:" "$line"
             return 1
         fi
-        # sudo asks for a password on the terminal, where there is one; a process without one cannot give it.
+        # sudo asks for a password on the terminal, where there is one. Asked without, it tells a user who may use it
+        # from one who may not.
         if ! sudo -n true 2>/dev/null; then
-            if ! { : </dev/tty; } 2>/dev/null; then
-                show_line "Installing them needs root rights: sudo needs a password, and there is no terminal to" \
-                    "ask for it. At a terminal, this line installs them:" "sudo $line"
-                return 1
+            refusal=$(sudo_refusal -n -v)
+            if [[ $refusal == "a password is required" ]]; then
+                if ! { : </dev/tty; } 2>/dev/null; then
+                    show_line "Installing them needs root rights: sudo needs a password, and there is no terminal" \
+                        "to ask for it. At a terminal, this line installs them:" "sudo $line"
+                    return 1
+                fi
+                echo "Installing them needs root rights: sudo asks for your password."
+                refusal=$(sudo_refusal -v </dev/tty)
             fi
-            echo "Installing them needs root rights: sudo asks for your password."
-            if ! refusal=$(sudo -v 2>&1 </dev/tty); then
-                refusal=${refusal##*$'\n'}
-                refusal=${refusal#sudo: }
-                show_line "sudo refused: ${refusal%.}. Someone with root rights runs this line, as root:" "$line"
+            if [[ $refusal ]]; then
+                show_line "sudo gives no root rights: $refusal. Someone with root rights runs this line, as root:" \
+                    "$line"
                 return 1
             fi
         fi
@@ -66,6 +70,16 @@ install_packages() {
     rm -f "$log"
     echo "Packages: installed, in $((SECONDS - started)) s"
 } >&2 </dev/null
+
+# sudo_refusal OPTION...: nothing when sudo does what the options ask; else the last line that it says, in the C
+# locale, without its name.
+sudo_refusal() {
+    local said
+    said=$(LC_ALL=C sudo "$@" 2>&1) && return 0
+    said=${said##*$'\n'}
+    said=${said#sudo: }
+    echo "${said%.}"
+}
 
 # show_line TEXT... LINE: the text, and below it the command line that it speaks of, indented.
 show_line() {

@@ -70,15 +70,20 @@ def test_a_sudoer_is_told_why_before_sudo_asks_for_the_password(machine, package
     assert len(installs(machine)) == 1 and installs(machine)[0].endswith("foo baz (as 0)")
 
 
-@pytest.mark.parametrize(
-    "sudo, password, refusal",
-    [("refuse", "secret", "user is not in the sudoers file"), ("password", "wrong", "1 incorrect password attempt")],
-    ids=["outside sudoers", "wrong password"],
-)
-def test_when_sudo_refuses_someone_with_root_rights_runs_the_line(machine, packages, sudo, password, refusal):
-    status, shown = machine.install_at_terminal(packages, user=1000, sudo=sudo, password=password)
+def test_a_user_outside_sudoers_is_told_that_someone_with_root_rights_runs_the_line(machine, packages):
+    refusal = "sudo gives no root rights: Sorry, user user may not run sudo on machine."
+    told = MISSING + [f"{refusal} Someone with root rights runs this line, as root:", AS_ROOT, ""]
+    assert machine.install(packages, user=1000, sudo="refuse") == (1, "\n".join(told))
+    assert machine.calls == []
+
+
+def test_a_wrong_password_gives_the_line_too(machine, packages):
+    status, shown = machine.install_at_terminal(packages, user=1000, sudo="password", password="wrong")
     assert status == 1
-    assert shown.endswith(f"sudo refused: {refusal}. Someone with root rights runs this line, as root:\n{AS_ROOT}\n")
+    assert shown.endswith(
+        "[sudo] password for user: \nsudo gives no root rights: 1 incorrect password attempt. Someone with root rights"
+        f" runs this line, as root:\n{AS_ROOT}\n"
+    )
     assert machine.calls == []
 
 

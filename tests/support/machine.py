@@ -38,22 +38,24 @@ STAND_INS = {
         echo "pmstatus:foo:66.6667:Configuring foo (amd64)" >&3
         [ ! -e "$MACHINE/apt-fails" ] || { echo "E: Unable to locate package bar"; exit 100; }
     """,
-    # SUDO is "nopasswd", "password" (the password is "secret") or "refuse" (a user outside sudoers).
+    # SUDO is "nopasswd", "password" (the password is "secret") or "refuse" (a user outside sudoers, whom sudo
+    # refuses before it asks).
     "sudo": r"""
+        echo "sudo: unable to resolve host machine: Name or service not known" >&2
+        [ "$SUDO" != refuse ] || { echo "Sorry, user user may not run sudo on machine." >&2; exit 1; }
         if [ "$1" = -v ]; then
-            printf '[sudo] password for user: ' >/dev/tty
             stty -echo </dev/tty
+            printf '[sudo] password for user: ' >/dev/tty
             read -r password </dev/tty
             stty echo </dev/tty
             echo >/dev/tty
-            echo "sudo: unable to resolve host machine: Name or service not known" >&2
-            [ "$SUDO" != refuse ] || { echo "user is not in the sudoers file." >&2; exit 1; }
             [ "$password" = secret ] || { echo "sudo: 1 incorrect password attempt" >&2; exit 1; }
             touch "$MACHINE/ticket"
             exit 0
         fi
         [ "$1" = -n ] && shift
         [ "$SUDO" = nopasswd ] || [ -e "$MACHINE/ticket" ] || { echo "sudo: a password is required" >&2; exit 1; }
+        [ "$1" != -v ] || exit 0
         exec 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-
         ID=0 exec "$@"
     """,
