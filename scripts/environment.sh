@@ -12,20 +12,20 @@ dpkg_lock_wait=120
 # otherwise) and dpkg lacks. It says first what is missing and what for, and how root rights are had; then it shows
 # the progress of the install. apt's and dpkg's own output is shown only when they fail.
 install_packages() {
-    local missing purposes waited=0 holder
+    local missing purposes until=$((SECONDS + dpkg_lock_wait)) holder told=
     while true; do
         read_missing "${@:-$root/scripts/packages.txt}" || return 1
         ((${#missing[@]})) || return 0
         # While another program changes the packages, what is not installed yet may be what it is installing.
         holder=$(dpkg_lock_holder) || break
-        if ((waited >= dpkg_lock_wait)); then
+        if ((SECONDS >= until)); then
             echo "The package manager is still busy. Run this again when $holder has finished."
             return 1
         fi
-        ((waited)) || echo "The package manager is busy: $holder is changing the packages. Waiting for it, up to" \
+        [[ $told ]] || echo "The package manager is busy: $holder is changing the packages. Waiting for it, up to" \
             "$dpkg_lock_wait s, before anything is taken for missing."
+        told=1
         sleep 1
-        waited=$((waited + 1))
     done
     printf 'Missing Debian packages, %d:\n' ${#missing[@]}
     printf '    %s\n' "${purposes[@]}"

@@ -140,7 +140,7 @@ def test_while_dpkg_stays_busy_nothing_is_taken_for_missing(machine, packages, h
         r" finished.\n",
         shown,
     )
-    assert 2 <= time.monotonic() - started < 10
+    assert 1 <= time.monotonic() - started < 10  # the shell counts whole seconds
     assert machine.calls == []
 
 
