@@ -12,13 +12,13 @@ dpkg_lock_wait=120
 # otherwise) and dpkg lacks. It says first what is missing and what for, and how root rights are had; then it shows
 # the progress of the install. apt's and dpkg's own output is shown only when they fail.
 install_packages() {
-    local missing purposes until=$((SECONDS + dpkg_lock_wait)) holder told=
+    local missing purposes deadline=$((SECONDS + dpkg_lock_wait)) holder told=
     while true; do
         read_missing "${@:-$root/scripts/packages.txt}" || return 1
         ((${#missing[@]})) || return 0
         # While another program changes the packages, what is not installed yet may be what it is installing.
         holder=$(dpkg_lock_holder) || break
-        if ((SECONDS >= until)); then
+        if ((SECONDS >= deadline)); then
             echo "The package manager is still busy. Run this again when $holder has finished."
             return 1
         fi
@@ -29,7 +29,7 @@ install_packages() {
     done
     printf 'Missing Debian packages, %d:\n' ${#missing[@]}
     printf '    %s\n' "${purposes[@]}"
-    local line="apt-get install --no-install-recommends ${missing[*]}" as_root=() refusal
+    local line="apt-get install --no-install-recommends ${missing[*]}" as_root=()
     if (($(id -u) != 0)); then
         if ! command -v sudo >/dev/null; then
             show_line "Installing them needs root rights, and there is no sudo. Someone with root rights runs" \
@@ -39,6 +39,7 @@ install_packages() {
         # sudo asks for a password on the terminal, where there is one. Asked without, it tells a user who may use it
         # from one who may not.
         if ! sudo -n true 2>/dev/null; then
+            local refusal who="Someone with root rights runs"
             refusal=$(sudo_refusal -n -v)
             if [[ $refusal == "a password is required" ]]; then
                 if ! { : </dev/tty; } 2>/dev/null; then
@@ -48,10 +49,10 @@ install_packages() {
                 fi
                 echo "Installing them needs root rights: sudo asks for your password."
                 refusal=$(sudo_refusal -v </dev/tty)
+                who="Run this again for another try, or someone with root rights runs"
             fi
             if [[ $refusal ]]; then
-                show_line "sudo gives no root rights: $refusal. Someone with root rights runs this line, as root:" \
-                    "$line"
+                show_line "sudo gives no root rights: $refusal. $who this line, as root:" "$line"
                 return 1
             fi
         fi

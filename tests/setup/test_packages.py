@@ -81,8 +81,8 @@ def test_a_wrong_password_gives_the_line_too(machine, packages):
     status, shown = machine.install_at_terminal(packages, user=1000, sudo="password", password="wrong")
     assert status == 1
     assert shown.endswith(
-        "[sudo] password for user: \nsudo gives no root rights: 1 incorrect password attempt. Someone with root rights"
-        f" runs this line, as root:\n{AS_ROOT}\n"
+        "[sudo] password for user: \nsudo gives no root rights: 1 incorrect password attempt. Run this again for"
+        f" another try, or someone with root rights runs this line, as root:\n{AS_ROOT}\n"
     )
     assert machine.calls == []
 
