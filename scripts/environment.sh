@@ -132,9 +132,10 @@ read_missing() {
 # dpkg_lock_holder: the program that holds one of dpkg's locks, as "NAME (process ID)"; fails when none is held. The
 # lock files are root's alone, but /proc/locks shows every lock to every user.
 dpkg_lock_holder() {
-    local lock major minor inode pid name
+    local lock file major minor inode pid name
     for lock in "${dpkg_locks[@]}"; do
-        read -r major minor inode < <(stat -c '%Hd %Ld %i' "$lock" 2>/dev/null) || continue
+        file=$(stat -c '%Hd %Ld %i' "$lock" 2>/dev/null) || continue
+        read -r major minor inode <<<"$file"
         pid=$(awk -v key="$(printf '%02x:%02x:%s' "$major" "$minor" "$inode")" \
             '$2 != "->" { for (i = 2; i <= NF; i++) if ($i == key) { print $(i - 1); exit } }' /proc/locks 2>/dev/null)
         [[ $pid =~ ^[0-9]+$ ]] || continue
