@@ -13,11 +13,16 @@ dpkg_lock_wait=120
 # the progress of the install. apt's and dpkg's own output is shown only when they fail.
 install_packages() {
     local missing purposes deadline=$((SECONDS + dpkg_lock_wait)) holder told=
+    # While another program changes the packages, what is not installed yet may be what it is installing, and what
+    # cannot be read may be what it is writing.
     while true; do
-        read_missing "${@:-$root/scripts/packages.txt}" || return 1
-        ((${#missing[@]})) || return 0
-        # While another program changes the packages, what is not installed yet may be what it is installing.
-        holder=$(dpkg_lock_holder) || break
+        if read_missing "${@:-$root/scripts/packages.txt}"; then
+            ((${#missing[@]})) || return 0
+            holder=$(dpkg_lock_holder) || break
+        elif ! holder=$(dpkg_lock_holder); then
+            echo "dpkg's database cannot be read: dpkg-query fails."
+            return 1
+        fi
         if ((SECONDS >= deadline)); then
             echo "The package manager is still busy. Run this again when $holder has finished."
             return 1
@@ -89,7 +94,8 @@ show_line() {
 }
 
 # read_missing LIST...: the packages that the lists name and dpkg has not installed, in `missing`, and in
-# `purposes` a line for each heading of a list above some of them: "Heading: package...".
+# `purposes` a line for each heading of a list above some of them: "Heading: package...". Fails when dpkg's database
+# cannot be read.
 read_missing() {
     local list line heading package status found i last=
     local -a packages=() headings=()
@@ -109,10 +115,7 @@ read_missing() {
         done <"$list"
     done
     # One query for all. It fails with 1 when dpkg never knew some package, which is then missing.
-    found=$(dpkg-query -W -f '${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null) || (($? == 1)) || {
-        echo "dpkg's database cannot be read: dpkg-query fails."
-        return 1
-    }
+    found=$(dpkg-query -W -f '${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null) || (($? == 1)) || return 1
     while read -r package status; do
         [[ $status != installed ]] || installed[$package]=1
     done <<<"$found"

@@ -144,10 +144,14 @@ def test_while_dpkg_stays_busy_nothing_is_taken_for_missing(machine, packages, h
     assert machine.calls == []
 
 
-def test_what_dpkg_installs_while_it_is_waited_for_is_not_missing(machine, packages, held_lock):
+@pytest.mark.parametrize("unreadable", [False, True], ids=["not installed", "unreadable"])
+def test_what_dpkg_installs_while_it_is_waited_for_is_not_missing(machine, packages, held_lock, unreadable):
+    machine.unreadable(unreadable)
+
     def finish():
         time.sleep(1.5)
         machine.installed("foo", "bar", "baz")
+        machine.unreadable(False)
         fcntl.lockf(held_lock, fcntl.LOCK_UN)
 
     other = threading.Thread(target=finish)
@@ -156,4 +160,10 @@ def test_what_dpkg_installs_while_it_is_waited_for_is_not_missing(machine, packa
     other.join()
     assert status == 0
     assert shown.startswith("The package manager is busy:") and len(shown.splitlines()) == 1
+    assert machine.calls == []
+
+
+def test_an_unreadable_database_is_an_error_while_dpkg_is_idle(machine, packages):
+    machine.unreadable()
+    assert machine.install(packages) == (1, "dpkg's database cannot be read: dpkg-query fails.\n")
     assert machine.calls == []

@@ -18,6 +18,7 @@ TOOLS = ("bash", "sh", "cat", "rm", "mktemp", "stat", "awk", "sleep", "env", "gr
 
 STAND_INS = {
     "dpkg-query": r"""
+        [ ! -e "$MACHINE/unreadable" ] || { echo "dpkg-query: error: parsing file 'status'" >&2; exit 2; }
         shift 3  # -W -f FORMAT
         status=0
         for package; do
@@ -87,6 +88,14 @@ class Machine:
     def installed(self, *packages):
         """dpkg's database: these packages installed, and every other one unknown to it."""
         (self.folder / "states").write_text("".join(f"{package} installed\n" for package in packages))
+
+    def unreadable(self, unreadable=True):
+        """dpkg's database, as dpkg-query fails to read it."""
+        path = self.folder / "unreadable"
+        if unreadable:
+            path.touch()
+        else:
+            path.unlink(missing_ok=True)
 
     def failing_apt(self):
         (self.folder / "apt-fails").touch()
