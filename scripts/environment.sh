@@ -102,7 +102,7 @@ read_missing() {
     local -A installed=()
     for list; do
         heading=
-        while read -r line; do
+        while read -r line || [[ $line ]]; do  # the last line may lack its newline
             if [[ $line == '#'* ]]; then
                 heading=${line###}
                 heading=${heading# }

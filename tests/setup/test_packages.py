@@ -35,7 +35,7 @@ def machine(tmp_path):
 @pytest.fixture
 def packages(tmp_path):
     path = tmp_path / "packages.txt"
-    path.write_text("# Building\nfoo\nbar\n\n# Tests\nbaz\n")
+    path.write_text("# Building\nfoo\nbar\n\n# Tests\nbaz")  # a last line without its newline counts too
     return path
 
 
