@@ -42,8 +42,10 @@ if(QORV_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+# The compiler's cache lives in the build, like every other file that a build makes: removing the build removes it.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+        ${CMAKE_COMMAND} -E env CCACHE_DIR=${CMAKE_BINARY_DIR}/cache/ccache CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+        CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()

@@ -4,44 +4,179 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 python=/usr/bin/python3  # Debian's own, which sees Debian's packages
 
+# The locks that apt and dpkg hold while they change what is installed, and how long to wait for them, in seconds.
+dpkg_locks=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock)
+dpkg_lock_wait=120
+
 # install_packages [LIST...]: installs the Debian packages that the lists name (scripts/packages.txt unless told
-# otherwise) and dpkg lacks. apt's and dpkg's output is shown only when they fail.
+# otherwise) and dpkg lacks. It says first what is missing and what for, and how root rights are had; then it shows
+# the progress of the install. apt's and dpkg's own output is shown only when they fail.
 install_packages() {
-    local package missing=() as_root=() log
-    for package in $(cat "${@:-$root/scripts/packages.txt}" | grep -v '^#'); do
-        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
-    done
-    ((${#missing[@]})) || return 0
-    local command="apt-get install --no-install-recommends ${missing[*]}"
-    if ((EUID != 0)); then
-        local refused=
-        if ! command -v sudo >/dev/null; then
-            refused="Installing them needs root, and there is no sudo. As root, this installs them:"
-        else
-            command="sudo $command"
-            # sudo asks for a password on the terminal, where there is one; without, it may not ask at all.
-            sudo -n true 2>/dev/null || { : </dev/tty && sudo -v; } 2>/dev/null ||
-                refused="Installing them needs root, through sudo; this installs them:"
-        fi
-        if [[ $refused ]]; then
-            printf 'Missing packages: %s.\n%s\n    %s\n' "${missing[*]}" "$refused" "$command"
+    local missing purposes deadline=$((SECONDS + dpkg_lock_wait)) holder told=
+    # While another program changes the packages, what is not installed yet may be what it is installing, and what
+    # cannot be read may be what it is writing.
+    while true; do
+        if read_missing "${@:-$root/scripts/packages.txt}"; then
+            ((${#missing[@]})) || return 0
+            holder=$(dpkg_lock_holder) || break
+        elif ! holder=$(dpkg_lock_holder); then
+            echo "dpkg's database cannot be read: dpkg-query fails."
             return 1
         fi
+        if ((SECONDS >= deadline)); then
+            echo "The package manager is still busy. Run this again when $holder has finished."
+            return 1
+        fi
+        [[ $told ]] || echo "The package manager is busy: $holder is changing the packages. Waiting for it, up to" \
+            "$dpkg_lock_wait s, before anything is taken for missing."
+        told=1
+        sleep 1
+    done
+    printf 'Missing Debian packages, %d:\n' ${#missing[@]}
+    printf '    %s\n' "${purposes[@]}"
+    local line="apt-get install --no-install-recommends ${missing[*]}" as_root=()
+    if (($(id -u) != 0)); then
+        if ! command -v sudo >/dev/null; then
+            show_line "Installing them needs root rights, and there is no sudo. Someone with root rights runs" \
+                "this line, as root:" "$line"
+            return 1
+        fi
+        # sudo asks for a password on the terminal, where there is one. Asked without, it tells a user who may use it
+        # from one who may not.
+        if ! sudo -n true 2>/dev/null; then
+            local refusal who="Someone with root rights runs"
+            refusal=$(sudo_refusal -n -v)
+            if [[ $refusal == "a password is required" ]]; then
+                if ! { : </dev/tty; } 2>/dev/null; then
+                    show_line "Installing them needs root rights: sudo needs a password, and there is no terminal" \
+                        "to ask for it. At a terminal, this line installs them:" "sudo $line"
+                    return 1
+                fi
+                echo "Installing them needs root rights: sudo asks for your password."
+                refusal=$(sudo_refusal -v </dev/tty)
+                who="Run this again for another try, or someone with root rights runs"
+            fi
+            if [[ $refusal ]]; then
+                show_line "sudo gives no root rights: $refusal. $who this line, as root:" "$line"
+                return 1
+            fi
+        fi
         as_root=(sudo -n)
+        line="sudo $line"
     fi
-    echo "Packages: installing ${missing[*]}"
+    local log started=$SECONDS
     log=$(mktemp)
-    if ! "${as_root[@]}" apt-get update -qq >"$log" 2>&1 ||
-        ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-            "${missing[@]}" >>"$log" 2>&1; then
+    echo "Packages: updating the lists of packages"
+    if ! "${as_root[@]}" apt-get update -qq >"$log" 2>&1 || ! apt_install "$log" "${as_root[@]}"; then
         cat "$log"
         rm -f "$log"
-        echo "The packages could not be installed. This installs them:"
-        echo "    $command"
+        show_line "The packages could not be installed; apt's output is above. This line installs them:" "$line"
         return 1
     fi
     rm -f "$log"
+    echo "Packages: installed, in $((SECONDS - started)) s"
 } >&2 </dev/null
+
+# sudo_refusal OPTION...: nothing when sudo does what the options ask; else the last line that it says, in the C
+# locale, without its name.
+sudo_refusal() {
+    local said
+    said=$(LC_ALL=C sudo "$@" 2>&1) && return 0
+    said=${said##*$'\n'}
+    said=${said#sudo: }
+    echo "${said%.}"
+}
+
+# show_line TEXT... LINE: the text, and below it the command line that it speaks of, indented.
+show_line() {
+    echo "${@:1:$#-1}"
+    echo "    ${*: -1}"
+}
+
+# read_missing LIST...: the packages that the lists name and dpkg has not installed, in `missing`, and in
+# `purposes` a line for each heading of a list above some of them: "Heading: package...". Fails when dpkg's database
+# cannot be read.
+read_missing() {
+    local list line heading package status found i last=
+    local -a packages=() headings=()
+    local -A installed=()
+    for list; do
+        heading=
+        while read -r line || [[ $line ]]; do  # the last line may lack its newline
+            if [[ $line == '#'* ]]; then
+                heading=${line###}
+                heading=${heading# }
+                continue
+            fi
+            for package in $line; do
+                packages+=("$package")
+                headings+=("$heading")
+            done
+        done <"$list"
+    done
+    # One query for all. It fails with 1 when dpkg never knew some package, which is then missing.
+    found=$(dpkg-query -W -f '${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null) || (($? == 1)) || return 1
+    while read -r package status; do
+        [[ $status != installed ]] || installed[$package]=1
+    done <<<"$found"
+    missing=() purposes=()
+    for i in "${!packages[@]}"; do
+        [[ ! ${installed[${packages[i]}]:-} ]] || continue
+        missing+=("${packages[i]}")
+        if ((${#purposes[@]})) && [[ ${headings[i]} == "$last" ]]; then
+            purposes[-1]+=" ${packages[i]}"
+        else
+            last=${headings[i]}
+            purposes+=("${last:-Packages}: ${packages[i]}")
+        fi
+    done
+}
+
+# dpkg_lock_holder: the program that holds one of dpkg's locks, as "NAME (process ID)"; fails when none is held. The
+# lock files are root's alone, but /proc/locks shows every lock to every user.
+dpkg_lock_holder() {
+    local lock file major minor inode pid name
+    for lock in "${dpkg_locks[@]}"; do
+        file=$(stat -c '%Hd %Ld %i' "$lock" 2>/dev/null) || continue
+        read -r major minor inode <<<"$file"
+        pid=$(awk -v key="$(printf '%02x:%02x:%s' "$major" "$minor" "$inode")" \
+            '$2 != "->" { for (i = 2; i <= NF; i++) if ($i == key) { print $(i - 1); exit } }' /proc/locks 2>/dev/null)
+        [[ $pid =~ ^[0-9]+$ ]] || continue
+        name=$(cat "/proc/$pid/comm" 2>/dev/null) || name="another program"
+        echo "$name (process $pid)"
+        return 0
+    done
+    return 1
+}
+
+# apt_install LOG [sudo -n]: installs the missing packages, with a line for each tenth of apt's download and of its
+# setting up; apt's own output goes to the log. The status lines come on a descriptor of their own, which sudo would
+# close: a shell that it starts opens that descriptor.
+apt_install() {
+    local -
+    set -o pipefail
+    "${@:2}" sh -c 'export DEBIAN_FRONTEND=noninteractive; exec "$@" 3>&1 >&2' sh \
+        apt-get -o APT::Status-Fd=3 -o DPkg::Lock::Timeout="$dpkg_lock_wait" install -y -q --no-install-recommends \
+        "${missing[@]}" 2>>"$1" | show_progress
+}
+
+# show_progress: apt's status lines, as "Packages: PHASE, N %: apt's message" when a phase starts and at each tenth.
+show_progress() {
+    local kind item percent message phase= now shown
+    while IFS=: read -r kind item percent message; do
+        case $kind in
+            dlstatus) now=downloading ;;
+            pmstatus) now="setting up" ;;
+            *) continue ;;
+        esac
+        [[ $item != dpkg-exec ]] || continue
+        percent=${percent%%.*}
+        [[ $now == "$phase" ]] || { phase=$now; shown=-10; }
+        ((percent >= shown + 10)) || continue
+        shown=$((percent / 10 * 10))
+        echo "Packages: $phase, $percent %: $message"
+    done
+}
 
 # build_into FOLDER [CMAKE OPTION...]; QORV_TARGETS narrows the build to the targets that it names.
 build_into() {
