@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -13,6 +14,40 @@ namespace qorv {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+/// The powers of ten that a double holds exactly.
+constexpr std::array<double, 23> EXACT_POWERS_OF_TEN = [] {
+    std::array<double, 23> powers{1.0};
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10.0;
+    return powers;
+}();
+
+/// Most numbers in files are short decimals such as "-7400000.25", and they are read in a few steps: when
+/// the digits make a whole number that a double holds and the point shifts it by a power of ten that a double
+/// holds too, their quotient is rounded once, and so correctly. Anything else is left to the full reader.
+// A flag and an out parameter: an optional here is built in memory and read back at a stall, on every number.
+bool read_short_decimal(std::string_view text, double& value) {
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    constexpr std::size_t MOST_DIGITS = 15;  // below 10^15 < 2^53, so every such whole number is a double
+    std::uint64_t whole = 0;
+    std::size_t digits = 0, point = text.npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (is_digit(text[i])) {
+            whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
+            ++digits;
+        } else if (text[i] != '.' || point != text.npos) {
+            return false;
+        } else {
+            point = i;
+        }
+    }
+    if (digits == 0 || digits > MOST_DIGITS) return false;
+    const std::size_t decimals = point == text.npos ? 0 : text.size() - point - 1;
+    value = static_cast<double>(whole) / EXACT_POWERS_OF_TEN[decimals];
+    if (negative) value = -value;
+    return true;
+}
 
 /// Reduces Python's syntax to that of std::from_chars, which knows neither "+" nor digit separators.
 /// `storage` backs the result when the text has to be rewritten; an empty result is a malformed text.
@@ -44,6 +79,7 @@ double out_of_range_value(std::string_view literal) {
 }  // namespace
 
 std::optional<double> parse_float(std::string_view text) {
+    if (double value = 0.0; read_short_decimal(text, value)) return value;
     std::string storage;
     const std::string_view literal = plain_literal(text, storage);
     if (literal.empty() || literal.ends_with(')')) return std::nullopt;  // from_chars would take "nan(1)"
