@@ -111,19 +111,33 @@ public:
         int exponent = 0;
         std::frexp(largest, &exponent);
         near_one = std::abs(exponent) < FILTER_RANGE;
+        if (near_one && !exact) return;  // neither the filters nor the expansions have any use for them
         // Below this share of the largest, the parts of a product of four would fall under the subnormals.
         const double smallest_kept = std::ldexp(1.0, exponent - EXPANSION_SPREAD);
-        for (Point& vector : vectors) {
-            for (double* value : {&vector.x, &vector.y}) {
-                exact = exact && (*value == 0.0 || std::abs(*value) >= smallest_kept);
-                *value = std::ldexp(*value, -exponent);
+        for (const Point& vector : vectors) {
+            for (const double value : {vector.x, vector.y}) {
+                exact = exact && (value == 0.0 || std::abs(value) >= smallest_kept);
             }
         }
+        // A product with a power of two rounds as the scaling itself would, and so only where it underflows.
+        // The power lies between 2^-1024 and 2^1073; beyond 2^1023 it is applied in two steps, of which the
+        // first cannot round.
+        int power = -exponent;
+        if (power > LARGEST_STEP) {
+            scale_by(std::ldexp(1.0, LARGEST_STEP));
+            power -= LARGEST_STEP;
+        }
+        scale_by(std::ldexp(1.0, power));
     }
 
 private:
     static constexpr int FILTER_RANGE = 400;
     static constexpr int EXPANSION_SPREAD = 200;
+    static constexpr int LARGEST_STEP = 1000;
+
+    void scale_by(double power_of_two) {
+        for (Point& vector : vectors) vector = {vector.x * power_of_two, vector.y * power_of_two};
+    }
 };
 
 Expansion exact_cross(Point u, Point v) {
