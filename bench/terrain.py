@@ -127,13 +127,28 @@ def against_scipy(report):
                        lambda: peer_delaunay(plan), 0.5)
 
 
-def extreme_magnitudes(report):
+def small_integers_at_every_scale(count):
     rng = random.Random(1)
     scales = (1e300, -1e300, 1.0, 5e-324, -5e-324, 1e-310)
-    plan = [(rng.choice(scales) * rng.randint(-1000, 1000), rng.choice(scales) * rng.randint(-1000, 1000))
-            for _ in range(6000)]
-    seconds = best_time(lambda: geo.delaunay(plan), 1)
-    report.figure("delaunay, 6000 points of ±1e300 to 5e-324, s", seconds, 1)
+    return [(rng.choice(scales) * rng.randint(-1000, 1000), rng.choice(scales) * rng.randint(-1000, 1000))
+            for _ in range(count)]
+
+
+def fractions_at_every_scale(count):
+    """Few of these points share a coordinate exactly, and their differences are rounded or fall below the
+    subnormals: the filters leave many signs open, and the exact path settles them."""
+    rng = random.Random(2)
+    scales = (1e-320, 5e-324, 1e300, -1e300, 1.0, 0.0)
+    return [(rng.choice(scales) * rng.random(), rng.choice(scales) * rng.random()) for _ in range(count)]
+
+
+def extreme_magnitudes(report):
+    for kind, make, count, limit in (("integers", small_integers_at_every_scale, 6000, 1),
+                                     ("fractions", fractions_at_every_scale, 6000, 1),
+                                     ("fractions", fractions_at_every_scale, 50_000, 5)):
+        plan = make(count)
+        seconds = best_time(lambda: geo.delaunay(plan), 1)
+        report.figure(f"delaunay, {count} {kind} of ±1e300 to 5e-324, s", seconds, limit)
 
 
 def surfaces(report):
@@ -151,9 +166,8 @@ def surfaces(report):
 
 def point_text(report):
     text = xyz_text(grid_in_row_order(LARGE))
-    ours = best_time(lambda: geo.parse_xyz_text(text), 2)
-    peer = best_time(lambda: np.loadtxt(io.StringIO(text)), 2)
-    report.note("parse_xyz_text, a grid file, numpy.loadtxt", ours / peer, f"{ours:.3f} s against {peer:.3f} s")
+    report.compare("parse_xyz_text, a grid file, numpy.loadtxt", lambda: geo.parse_xyz_text(text),
+                   lambda: np.loadtxt(io.StringIO(text)), 0.7)
 
 
 def main():

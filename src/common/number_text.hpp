@@ -8,9 +8,19 @@
 
 namespace qorv {
 
+namespace detail {
+bool read_short_decimal(std::string_view text, double& value);
+std::optional<double> parse_any_float(std::string_view text);
+}  // namespace detail
+
 /// Python's float(): blanks around the number, a sign, underscores between digits, "inf" and "nan".
 /// For file formats that must tell a non-finite number from a word; everything else uses parse_number.
-std::optional<double> parse_float(std::string_view text);
+// Inline, so that a loop over millions of fields gets the value in a register: an optional returned from a
+// call passes through memory, and its flag is read back wider than it was written, at a stall.
+inline std::optional<double> parse_float(std::string_view text) {
+    if (double value = 0.0; detail::read_short_decimal(text, value)) return value;
+    return detail::parse_any_float(text);
+}
 
 /// A finite number with a decimal point: "nan", "inf" and "1e999" are as unreadable as any other word.
 std::optional<double> parse_number(std::string_view text);

@@ -139,6 +139,8 @@ std::string_view first_characters(std::string_view text, std::size_t count) {
 }
 
 std::string_view trim(std::string_view text) {
+    const auto is_ascii_word = [](char byte) { return byte > ' ' && byte < '\x7F'; };
+    if (text.empty() || (is_ascii_word(text.front()) && is_ascii_word(text.back()))) return text;
     text.remove_prefix(leading_run(text, true));
     while (!text.empty()) {
         std::size_t start = text.size() - 1;
@@ -183,12 +185,15 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 
 std::vector<std::string_view> split_words(std::string_view text) {
     std::vector<std::string_view> words;
-    for (text.remove_prefix(leading_run(text, true)); !text.empty();
-         text.remove_prefix(leading_run(text, true))) {
-        words.push_back(text.substr(0, leading_run(text, false)));
-        text.remove_prefix(words.back().size());
-    }
+    for (std::string_view word; !(word = take_word(text)).empty();) words.push_back(word);
     return words;
+}
+
+std::string_view take_word(std::string_view& text) {
+    text.remove_prefix(leading_run(text, true));
+    const std::string_view word = text.substr(0, leading_run(text, false));
+    text.remove_prefix(word.size());
+    return word;
 }
 
 }  // namespace qorv

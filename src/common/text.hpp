@@ -44,6 +44,10 @@ std::vector<std::string_view> split(std::string_view text, char separator);
 /// The runs between white space.
 std::vector<std::string_view> split_words(std::string_view text);
 
+/// The first run between white space, which leaves the text with what follows it; empty when the text holds
+/// white space alone.
+std::string_view take_word(std::string_view& text);
+
 template <class Range>
 std::string join(const Range& parts, std::string_view separator) {
     std::string joined;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <random>
+#include <string>
+
 #include "common/arithmetic.hpp"
 #include "common/errors.hpp"
 #include "common/number_text.hpp"
@@ -21,6 +26,23 @@ TEST(NumberText, ReadsWhatAUserTypes) {
     EXPECT_EQ(parse_float("-1e999"), -INFINITY);
     EXPECT_EQ(parse_integer(" -4_2"), -42);
     EXPECT_EQ(parse_integer("4.0"), std::nullopt);
+}
+
+TEST(NumberText, ReadsShortDecimalsAsTheFullReaderDoes) {
+    // Up to fifteen digits go the quick way, more the full way; both round correctly, to the same double.
+    std::mt19937_64 random(25);
+    for (int i = 0; i < 100000; ++i) {
+        std::string digits = std::to_string(random() % 10'000'000'000'000'000);
+        digits.insert(random() % (digits.size() + 1), ".");
+        const std::string text = (random() % 2 != 0 ? "-" : "") + digits;
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(parse_float(text), expected) << text;
+    }
+    EXPECT_TRUE(std::signbit(*parse_float("-0.0")));
+    for (const char* text : {"", "-", "+", ".", "-.", "1.2.3", "+-1", "-+1", "1-", "1 2"}) {
+        EXPECT_EQ(parse_float(text), std::nullopt) << text;
+    }
 }
 
 TEST(NumberText, WritesAsPythonDoes) {

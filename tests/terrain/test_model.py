@@ -1,5 +1,7 @@
 import math
 import random
+import subprocess
+import sys
 
 import pytest
 from pytest import approx
@@ -122,6 +124,97 @@ def test_the_report_of_a_point_file():
     text = "X Y Z\r\n1 1 2 3\r4 5 6\u2028\x85# 1 2 3\x1c7 8 9\n"
     assert geo.parse_xyz_text(text)[1] == dict(linii=6, ok=3, pominieto=3, kolumny="nr X Y Z")
     assert [geo.parse_xyz_text(text)[1]["kolumny"] for text in ("", "1 2 3")] == [None, "X Y Z"]
+
+
+def plain_point_text(text):
+    """The rules of a point file as they read, line by line, without the speed of the library."""
+    points, report = [], dict(linii=0, ok=0, pominieto=0, kolumny=None)
+    for line in text.splitlines():
+        report["linii"] += 1
+        line = line.strip()
+        if ";" in line:
+            fields = [field.replace(",", ".") for field in line.split(";")]
+        elif "\t" in line:
+            fields = [field.replace(",", ".") for field in line.split("\t")]
+        elif "," in line and not any(c.isspace() for c in line):
+            fields = line.split(",")
+        else:
+            fields = [field.strip(",;").replace(",", ".") for field in line.split()]
+        numbers = [float(field) for field in fields if is_number(field)]
+        if not line or line.startswith(("#", "//")) or len(numbers) < 3:
+            report["pominieto"] += 1
+            continue
+        if len(numbers) > 3:
+            numbers, report["kolumny"] = numbers[1:], "nr X Y Z"
+        report["kolumny"] = report["kolumny"] or "X Y Z"
+        points.append(tuple(numbers[:3]))
+        report["ok"] += 1
+    return points, report
+
+
+def is_number(field):
+    try:
+        float(field)
+        return True
+    except ValueError:
+        return False
+
+
+def mixed_lines(rng, count):
+    """Lines of numbers, words and separators of every kind that a point file may hold, in ASCII and beyond."""
+    words = ["", "1_0", "+-1", "1e", "-inf", "NaN", "X", "0x1", "#", "//", ",", ";", ".", "2.", "-.5", "żuraw"]
+    separators = [" ", "  ", "\t", ";", ",", ", ", "\x1f", "\u00a0", "\u2003"]
+
+    def word():
+        if rng.random() < 0.3:
+            return rng.choice(words)
+        text = f"{rng.uniform(-1e4, 1e4):.{rng.randrange(6)}f}"
+        text = text + f"e{rng.randint(-330, 330)}" if rng.random() < 0.1 else text
+        return text.replace(".", ",") if rng.random() < 0.3 else text
+
+    def line():
+        edge = rng.choice(["", " ", "\t", "\u3000"])
+        separator = rng.choice(separators)
+        return edge + separator.join(word() for _ in range(rng.randrange(7))) + rng.choice(["", separator, edge])
+
+    return [line() for _ in range(count)]
+
+
+def test_a_point_file_reads_as_its_rules_say_on_mixed_text():
+    rng = random.Random(25)
+    breaks = ["\n", "\r\n", "\r", "\v", "\f", "\x1c", "\x1d", "\x1e", "\x85", "\u2028", "\u2029"]
+    for _ in range(20):
+        lines = mixed_lines(rng, 200)
+        text = "".join(line + rng.choice(breaks) for line in lines)
+        assert repr(geo.parse_xyz_text(text)) == repr(plain_point_text(text))
+        # White space beyond ASCII at the end of each line sends every line along the general path.
+        wide = "\n".join(line + "\u2003" for line in lines)
+        assert repr(geo.parse_xyz_text(wide)) == repr(geo.parse_xyz_text("\n".join(lines)))
+
+
+def test_a_point_file_takes_memory_in_proportion_to_its_text():
+    script = """
+import resource, sys
+import qorv_geo_core as geo
+
+def parsed_and_grown(text):
+    before = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
+    points, report = geo.parse_xyz_text(text)
+    return points, report, (resource.getrusage(resource.RUSAGE_SELF).ru_maxrss - before) * 1024
+
+one_line = "1 " * 50_000_000
+points, report, grown = parsed_and_grown(one_line)
+assert points == [(1, 1, 1)] and report["kolumny"] == "nr X Y Z", report
+assert grown < len(one_line) / 10, grown
+del one_line
+
+grid = "".join(f"{i} {7400000 + i % 1000:.2f} {5500000 + i // 1000:.2f} 200.{i % 100:02}\\n" for i in range(1_000_000))
+points, report, grown = parsed_and_grown(grid)
+assert report["ok"] == 1_000_000 and points[-1] == (7400999, 5500999, 200.99), report
+result = sys.getsizeof(points) + sum(sys.getsizeof(p) + sum(map(sys.getsizeof, p)) for p in points)
+assert grown < result + 2 * len(grid), (grown, result)
+"""
+    subprocess.run([sys.executable, "-c", script], check=True)
 
 
 def test_colours_and_slopes():

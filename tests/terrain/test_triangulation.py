@@ -41,6 +41,7 @@ def lattice(rng):
 
 
 SCALES = (1e300, -1e300, 1.0, 0.1, 5e-324, -1e-310)
+FRACTION_SCALES = (1e-320, 5e-324, 1e300, -1e300, 1.0, 0.0)
 
 POINT_SETS = {
     "survey": lambda rng: [(EAST + rng.randrange(300) / 100, NORTH + rng.randrange(300) / 100) for _ in range(60)],
@@ -58,6 +59,9 @@ POINT_SETS = {
     "all magnitudes": lambda rng: [(x * s, y * s) for s in (1e305, 1.0, 5e-324) for x, y in lattice(rng)[:5]],
     "magnitudes mixed in each point": lambda rng: [
         (x * rng.choice(SCALES), y * rng.choice(SCALES)) for x, y in lattice(rng)[:24]
+    ],
+    "fractions of every magnitude": lambda rng: [
+        (rng.choice(FRACTION_SCALES) * rng.random(), rng.choice(FRACTION_SCALES) * rng.random()) for _ in range(24)
     ],
     "collinear runs": lambda rng: [(EAST + k * dx, NORTH + k * dy) for dx, dy in ((1, 0), (0, 1), (1, 1)) for k in range(8)]
     + [(EAST + rng.randrange(8), NORTH + rng.randrange(8)) for _ in range(10)],

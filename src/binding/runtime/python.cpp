@@ -39,6 +39,16 @@ std::string to_text(py::handle value) { return utf8(owned(PyObject_Str(value.ptr
 
 std::string repr(py::handle value) { return utf8(owned(PyObject_Repr(value.ptr()))); }
 
+std::string_view utf8_view(const py::str& text, std::string& storage) {
+    Py_ssize_t size = 0;
+    if (const char* const bytes = PyUnicode_AsUTF8AndSize(text.ptr(), &size)) {
+        return {bytes, static_cast<std::size_t>(size)};
+    }
+    PyErr_Clear();
+    storage = utf8(text);
+    return storage;
+}
+
 std::string type_name(py::handle value) { return to_text(py::type::handle_of(value).attr("__name__")); }
 
 py::object item(py::handle sequence, py::ssize_t index) {

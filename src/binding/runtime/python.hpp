@@ -39,6 +39,10 @@ std::int64_t to_int(py::handle value);
 std::string to_text(py::handle value);
 std::string repr(py::handle value);
 
+/// A text's UTF-8 without a copy, as Python keeps it beside the text. A lone surrogate, which UTF-8 cannot
+/// hold, is written as an escape in `storage`, as to_text writes it.
+std::string_view utf8_view(const py::str& text, std::string& storage);
+
 std::string type_name(py::handle value);
 
 /// sequence[index] for anything indexable; raises as Python does.

@@ -68,6 +68,20 @@ Facet read_facet(py::handle P3, py::handle tri) {
     return {corner(i), corner(j), corner(k)};
 }
 
+py::list points_to_python(std::span<const Point3> points) {
+    py::list list(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        py::tuple tuple(3);
+        // Tuples of floats alone can hold no cycle: the collector need not search millions of them.
+        PyObject_GC_UnTrack(tuple.ptr());
+        for (std::size_t k = 0; const double value : {points[i].x, points[i].y, points[i].z}) {
+            PyTuple_SET_ITEM(tuple.ptr(), k++, py::float_(value).release().ptr());
+        }
+        PyList_SET_ITEM(list.ptr(), i, tuple.release().ptr());
+    }
+    return list;
+}
+
 py::list triangles_to_python(std::span<const Triangle> triangles, std::size_t point_count) {
     // One integer for each point and not for each corner, of which there are six times as many.
     std::vector<py::int_> numbers;

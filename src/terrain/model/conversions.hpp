@@ -27,6 +27,8 @@ std::vector<Triangle> read_triangles(py::handle tris, std::size_t point_count);
 Point read_plan_point(py::handle P3, py::handle index);
 Facet read_facet(py::handle P3, py::handle tri);
 
+/// Tuples of three floats.
+py::list points_to_python(std::span<const Point3> points);
 py::list triangles_to_python(std::span<const Triangle> triangles, std::size_t point_count);
 py::list scale_to_python(const ColourScale& scale);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -159,11 +160,13 @@ py::tuple profil_terenu(py::handle pts_xyz, py::handle sciezka, py::handle ds) {
 }
 
 py::tuple parse_xyz_text(const py::str& text) {
-    const PointFile file = terrain::parse_xyz_text(runtime::to_text(text));
+    std::string escaped;
+    const PointFile file = terrain::parse_xyz_text(runtime::utf8_view(text, escaped));
     const std::size_t read = file.points.size();
     const auto columns = read == 0 ? std::nullopt : std::optional(file.numbered ? "nr X Y Z" : "X Y Z");
-    return py::make_tuple(file.points, py::dict("linii"_a = file.lines, "ok"_a = read,
-                                                "pominieto"_a = file.lines - read, "kolumny"_a = columns));
+    return py::make_tuple(points_to_python(file.points),
+                          py::dict("linii"_a = file.lines, "ok"_a = read, "pominieto"_a = file.lines - read,
+                                   "kolumny"_a = columns));
 }
 
 py::tuple kolor_hipso(py::handle t) { return runtime::as_tuple(terrain::kolor_hipso(real(t))); }

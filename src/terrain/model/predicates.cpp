@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <initializer_list>
-#include <limits>
 #include <optional>
 
 #include "common/inlining.hpp"
-#include "terrain/model/big_integer.hpp"
 #include "terrain/model/expansion.hpp"
+#include "terrain/model/product_sum.hpp"
 
 namespace qorv::terrain {
 namespace {
@@ -26,60 +23,48 @@ constexpr double CIRCLE_ERROR = 0x1p-49;
 /// Far more than a product can lose by underflow, where the error is no longer a share of the value.
 constexpr double UNDERFLOW_ERROR = 0x1p-1000;
 
-/// A double as mantissa * 2^exponent, the mantissa odd or zero.
-struct Dyadic {
-    std::int64_t mantissa = 0;
-    int exponent = std::numeric_limits<double>::max_exponent;
-
-    explicit Dyadic(double value) {
-        if (value == 0.0) return;
-        constexpr int digits = std::numeric_limits<double>::digits;
-        mantissa = static_cast<std::int64_t>(std::frexp(value, &exponent) * (std::int64_t{1} << digits));
-        const int zeros = std::countr_zero(static_cast<std::uint64_t>(mantissa));
-        mantissa >>= zeros;
-        exponent += zeros - digits;
-    }
+/// The six terms of the determinant of the rows (x, y, 1) of three points: the rows of x and y, and whether
+/// the term is subtracted. It is the orientation's determinant, and a minor of the circle test's.
+struct PlaneTerm {
+    std::size_t x, y;
+    bool minus;
 };
-
-struct ExactVector {
-    BigInteger x, y;
-
-    BigInteger cross(const ExactVector& other) const { return x * other.y - y * other.x; }
-    BigInteger squared_length() const { return x * x + y * y; }
-};
-
-/// Measures in the power of two that makes every coordinate of some points whole. A change of unit leaves
-/// the sign of a determinant as it is.
-class ExactScale {
-public:
-    explicit ExactScale(std::initializer_list<Point> points) {
-        for (const Point p : points) unit_ = std::min({unit_, Dyadic(p.x).exponent, Dyadic(p.y).exponent});
-    }
-
-    ExactVector difference(Point a, Point b) const {
-        return {whole(a.x) - whole(b.x), whole(a.y) - whole(b.y)};
-    }
-
-private:
-    BigInteger whole(double coordinate) const {
-        const Dyadic value(coordinate);
-        return {value.mantissa, value.exponent - unit_};
-    }
-
-    int unit_ = std::numeric_limits<double>::max_exponent;
-};
+constexpr PlaneTerm PLANE_TERMS[] = {{0, 1, false}, {1, 2, false}, {2, 0, false},
+                                     {0, 2, true},  {1, 0, true},  {2, 1, true}};
 
 int exact_orientation(Point a, Point b, Point c) {
-    const ExactScale scale{a, b, c};
-    return scale.difference(b, a).cross(scale.difference(c, a)).sign();
+    ProductSum sum;
+    const std::array<Point, 3> rows{a, b, c};
+    for (const PlaneTerm& term : PLANE_TERMS) {
+        sum.add(Product(rows[term.x].x) * Product(rows[term.y].y), term.minus);
+    }
+    return sum.sign();
 }
 
+/// The determinant of the rows (x, y, x^2 + y^2, 1) of the four points, which is the circle test's, expanded
+/// along its column of lifts: in the coordinates themselves, so that no difference is ever rounded.
 int exact_in_circle(Point a, Point b, Point c, Point p) {
-    const ExactScale scale{a, b, c, p};
-    const ExactVector u = scale.difference(a, p), v = scale.difference(b, p), w = scale.difference(c, p);
-    return (u.squared_length() * v.cross(w) + v.squared_length() * w.cross(u) +
-            w.squared_length() * u.cross(v))
-        .sign();
+    const std::array<Point, 4> rows{a, b, c, p};
+    std::array<std::array<Product, 4>, 4> xy{};  // x of one row times y of another
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t j = 0; j < rows.size(); ++j) {
+            if (i != j) xy[i][j] = Product(rows[i].x) * Product(rows[j].y);
+        }
+    }
+    ProductSum sum;
+    for (std::size_t lifted = 0; lifted < rows.size(); ++lifted) {
+        std::array<std::size_t, 3> minor{};  // the other rows, in their order
+        for (std::size_t row = 0, next = 0; row < rows.size(); ++row) {
+            if (row != lifted) minor[next++] = row;
+        }
+        const Product x(rows[lifted].x), y(rows[lifted].y);
+        const Product lifts[] = {x * x, y * y};
+        for (const PlaneTerm& term : PLANE_TERMS) {
+            const Product& other = xy[minor[term.x]][minor[term.y]];
+            for (const Product& lift : lifts) sum.add(lift * other, term.minus != (lifted % 2 == 1));
+        }
+    }
+    return sum.sign();
 }
 
 /// The cross product with both of its terms taken positive.
@@ -126,19 +111,33 @@ public:
         int exponent = 0;
         std::frexp(largest, &exponent);
         near_one = std::abs(exponent) < FILTER_RANGE;
+        if (near_one && !exact) return;  // neither the filters nor the expansions have any use for them
         // Below this share of the largest, the parts of a product of four would fall under the subnormals.
         const double smallest_kept = std::ldexp(1.0, exponent - EXPANSION_SPREAD);
-        for (Point& vector : vectors) {
-            for (double* value : {&vector.x, &vector.y}) {
-                exact = exact && (*value == 0.0 || std::abs(*value) >= smallest_kept);
-                *value = std::ldexp(*value, -exponent);
+        for (const Point& vector : vectors) {
+            for (const double value : {vector.x, vector.y}) {
+                exact = exact && (value == 0.0 || std::abs(value) >= smallest_kept);
             }
         }
+        // A product with a power of two rounds as the scaling itself would, and so only where it underflows.
+        // The power lies between 2^-1024 and 2^1073; beyond 2^1023 it is applied in two steps, of which the
+        // first cannot round.
+        int power = -exponent;
+        if (power > LARGEST_STEP) {
+            scale_by(std::ldexp(1.0, LARGEST_STEP));
+            power -= LARGEST_STEP;
+        }
+        scale_by(std::ldexp(1.0, power));
     }
 
 private:
     static constexpr int FILTER_RANGE = 400;
     static constexpr int EXPANSION_SPREAD = 200;
+    static constexpr int LARGEST_STEP = 1000;
+
+    void scale_by(double power_of_two) {
+        for (Point& vector : vectors) vector = {vector.x * power_of_two, vector.y * power_of_two};
+    }
 };
 
 Expansion exact_cross(Point u, Point v) {

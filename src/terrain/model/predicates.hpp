@@ -1,7 +1,7 @@
 // The two questions that a triangulation asks, answered exactly for any finite coordinates.
 //
 // Each is the sign of a determinant. Floating point settles it when the value stands clear of its own
-// rounding error, as it nearly always does; otherwise the determinant is evaluated again in whole numbers.
+// rounding error, as it nearly always does; otherwise the determinant is evaluated again without rounding.
 #pragma once
 
 #include "common/point.hpp"
