@@ -176,7 +176,7 @@ def test_size_and_resolution_go_by_the_name_before_the_content(tmp_path):
 def test_a_footprint_beyond_the_range_of_numbers_is_no_georeference(tmp_path):
     Image.new("L", (100, 50)).save(tmp_path / "mapa.png")
     (tmp_path / "mapa.pgw").write_text("1e308 0 0 -1e308 0 0")
-    assert czytaj_georef(tmp_path / "mapa.png") is None
+    assert bounded("qorv_georaster_impl", "czytaj_georef", str(tmp_path / "mapa.png"), seconds=1, megabytes=20) is None
     (tmp_path / "mapa.png.aux.xml").write_text(GEOTRANSFORM)
     assert czytaj_georef(tmp_path / "mapa.png")["src"] == "ESRI .aux.xml"
 

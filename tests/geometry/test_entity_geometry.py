@@ -10,6 +10,8 @@ import qorv_geom_dxf as geom
 from pyvomt import pyqxrx
 from tolvaris.monitor import monitor
 
+from support.watchdog import bounded
+
 SQUARE = [(0, 0), (1, 0), (1, 1), (0, 1)]
 DIAMETER = [(0, 0), (2, 0)]
 QUARTER = math.tan(pi / 8)
@@ -55,14 +57,14 @@ def test_the_half_way_point_belongs_to_the_side_that_ends_there():
 def test_a_measure_beyond_the_range_of_numbers_is_an_error():
     big_square = [(0, 0), (1e155, 0), (1e155, 1e155), (0, 1e155)]
     there_and_back = [(0, 0), (1e308, 0), (-1e308, 0)]
-    for measure in (
-        lambda: geom.poly_area(big_square),
-        lambda: geom.poly_area([(0, 0), (1e200, 0)], [1.0, -1.0]),  # +inf and -inf, once NaN and no value
-        lambda: geom.poly_len(there_and_back),
-        lambda: geom.bulge_seg(0, 0, 1e155, 0, 1.0),  # an area alone beyond them
+    for function, *arguments in (
+        ("poly_area", big_square),
+        ("poly_area", [(0, 0), (1e200, 0)], [1.0, -1.0]),  # +inf and -inf, once NaN and no value
+        ("poly_len", there_and_back),
+        ("bulge_seg", 0, 0, 1e155, 0, 1.0),  # an area alone beyond them
     ):
         with pytest.raises(ValueError, match="wynik poza zakresem liczb"):
-            measure()
+            bounded("qorv_geom_dxf", function, *arguments, seconds=1, megabytes=20)
     assert geom.poly_len(big_square) == approx(3e155) and geom.bulge_seg(0, 0, 1e154, 0, 1.0)[1] == approx(pi / 8 * 1e308)
 
     # Half the length is beyond them too, yet the point there is not.

@@ -8,6 +8,8 @@ from pytest import approx
 
 import qorv_drogowe_core as road
 
+from support.watchdog import bounded
+
 PLANE = [(x, y, 0.02 * x + 0.05 * y + 10) for x in range(0, 101, 25) for y in (-10, 0, 10)]
 AXIS = [(0, 0), (100, 0)]
 
@@ -158,12 +160,6 @@ def test_only_the_terrain_line_needs_the_terrain_library(monkeypatch, library):
         ("warstwy_konstrukcyjne", [[]], IndexError, "out of range"),
         ("przepust_rura", [0, 0, 0], ValueError, "Dn musi byc > 0"),
         ("przepust_ramka", [0, 0, 1, -1], ValueError, "B, H musza byc > 0"),
-        ("przepust_rura", [0, 0, 1e155], ValueError, "przepustu musza byc skonczone"),  # its area
-        ("przepust_rura", [0, 0, math.inf], ValueError, "przepustu musza byc skonczone"),
-        ("przepust_rura", [0, 0, 1, math.nan], ValueError, "przepustu musza byc skonczone"),
-        ("przepust_ramka", [0, 0, 1e200, 1e200], ValueError, "przepustu musza byc skonczone"),
-        ("przepust_ramka", [0, 0, 1, 1, math.inf], ValueError, "przepustu musza byc skonczone"),
-        ("przepust_ramka", [1.7e308, 0, 1e308, 1], ValueError, "przepustu musza byc skonczone"),  # its ring
         ("_kolo_pkt", [0, 0, 1, 0], IndexError, "out of range"),
         ("teren_poprzeczny", [PLANE, AXIS, 50, 3, 0], ValueError, "ds musi byc > 0"),
         ("teren_poprzeczny", [PLANE, AXIS, 50, 3, 1e-12], MemoryError, "zbyt wiele"),
@@ -173,3 +169,19 @@ def test_only_the_terrain_line_needs_the_terrain_library(monkeypatch, library):
 def test_bad_input_raises(function, arguments, error, message):
     with pytest.raises(error, match=message):
         getattr(road, function)(*arguments)
+
+
+@pytest.mark.parametrize(
+    "function, arguments",
+    [
+        ("przepust_rura", [0, 0, 1e155]),  # its area
+        ("przepust_rura", [0, 0, math.inf]),
+        ("przepust_rura", [0, 0, 1, math.nan]),
+        ("przepust_ramka", [0, 0, 1e200, 1e200]),
+        ("przepust_ramka", [0, 0, 1, 1, math.inf]),
+        ("przepust_ramka", [1.7e308, 0, 1e308, 1]),  # its ring
+    ],
+)
+def test_a_culvert_beyond_the_range_of_numbers_is_refused_at_once(function, arguments):
+    with pytest.raises(ValueError, match="przepustu musza byc skonczone"):
+        bounded("qorv_drogowe_core", function, *arguments, seconds=1, megabytes=20)

@@ -7,6 +7,8 @@ from shapely.geometry import LineString, Point, Polygon
 
 import qorv_przejezdnosc_core as paths
 
+from support.watchdog import bounded
+
 CAR, REFUSE, LORRY = "PO osobowy", "PK smieciarka", "PP0 ciezarowy"
 BUS, SEMI = "AP autobus przegubowy", "PN ciezarowy z naczepa"
 SQUARE = [(0, 0), (10, 0), (10, 10), (0, 10), (0, 0)]
@@ -79,14 +81,24 @@ def test_the_swept_result_and_its_overrides():
         (lambda: paths.pikietaz(SQUARE, 1e-300), MemoryError),
         (lambda: paths.obwiednia_polygon({"front": SQUARE, "rogi": {"fl": SQUARE[:2]}}), IndexError),
         (lambda: paths.raport_zgodnosci(None, CAR), TypeError),
-        (lambda: paths.pole_wielokata([(0, 0), (1e155, 0), (1e155, 1e155), (0, 1e155)]), ValueError),
-        (lambda: paths.pole_wielokata([(0, 0), (1e308, 1), (-1e308, 1e308), (1e308, -1e308)]), ValueError),
-        (lambda: paths.dlugosc_sciezki([(0, 0), (1e308, 0), (-1e308, 0)]), ValueError),
     ],
 )
 def test_bad_input_raises(call, error):
     with pytest.raises(error):
         call()
+
+
+@pytest.mark.parametrize(
+    "function, points",
+    [
+        ("pole_wielokata", [(0, 0), (1e155, 0), (1e155, 1e155), (0, 1e155)]),
+        ("pole_wielokata", [(0, 0), (1e308, 1), (-1e308, 1e308), (1e308, -1e308)]),
+        ("dlugosc_sciezki", [(0, 0), (1e308, 0), (-1e308, 0)]),
+    ],
+)
+def test_a_measure_beyond_the_range_of_numbers_is_an_error_at_once(function, points):
+    with pytest.raises(ValueError, match="wynik poza zakresem liczb"):
+        bounded("qorv_przejezdnosc_core", function, points, seconds=1, megabytes=20)
 
 
 @pytest.mark.parametrize("name", paths.POJAZDY)
