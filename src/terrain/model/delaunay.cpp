@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
 #include <utility>
 
-#include "common/prefetch.hpp"
 #include "terrain/coordinates.hpp"
 #include "terrain/model/predicates.hpp"
 #include "terrain/model/spatial_order.hpp"
@@ -48,8 +48,90 @@ void sort_by_digits(std::vector<Item>& items, std::uint64_t Item::*key, std::uin
     }
 }
 
+/// Where a point may lie that is nearer to being inside every circle through `a` and `b` than `c` is: in the
+/// circle through the three, on c's side of ab. Only a bound for a search, so it is wide by a margin far
+/// above the rounding of its own arithmetic; the points it lets through are then tested exactly. The circle
+/// is measured from `a`, in a power of two that brings it near 1, so that neither end of the doubles is
+/// reached.
+class Cap {
+public:
+    Cap(Point a, Point b, Point c) : origin_(a) {
+        constexpr int FAR = 1000;
+        const double largest = std::max({std::abs(0.5 * b.x - 0.5 * a.x), std::abs(0.5 * b.y - 0.5 * a.y),
+                                         std::abs(0.5 * c.x - 0.5 * a.x), std::abs(0.5 * c.y - 0.5 * a.y)});
+        int exponent = 0;
+        std::frexp(largest, &exponent);
+        const int shift = -exponent - 1;  // of a difference not halved
+        halved_ = shift < -FAR;
+        first_ = std::ldexp(1.0, halved_ ? shift + 1 : std::min(shift, FAR));
+        second_ = shift > FAR ? std::ldexp(1.0, shift - FAR) : 1.0;
+
+        side_ = scaled(b);
+        side_slack_ = MARGIN * (std::abs(side_.x) + std::abs(side_.y));
+        const Point to_c = scaled(c);
+        const double turn = cross(side_, to_c), lengths = std::sqrt(dot(side_, side_) * dot(to_c, to_c));
+        // Past this the three are nearly on one line, the centre is ill placed, and only the side bounds.
+        constexpr double LEAST_SINE = 1e-6;
+        round_ = std::abs(turn) > LEAST_SINE * lengths;
+        if (!round_) return;
+        const double bb = dot(side_, side_), cc = dot(to_c, to_c);
+        centre_ = Point{to_c.y * bb - side_.y * cc, side_.x * cc - to_c.x * bb} / (2.0 * turn);
+        const double radius = std::sqrt(dot(centre_, centre_));
+        const double margin = MARGIN * (lengths / std::abs(turn)) * (radius + 2.0);
+        reach_radius_ = radius + margin;
+        reach_ = reach_radius_ * reach_radius_;
+    }
+
+    /// Whether the whole circle lies inside the box, clear of its sides.
+    bool within(const Box& box) const {
+        if (!round_) return false;
+        const Point low = scaled(box.min), high = scaled(box.max);
+        return low.x < centre_.x - reach_radius_ && centre_.x + reach_radius_ < high.x &&
+               low.y < centre_.y - reach_radius_ && centre_.y + reach_radius_ < high.y;
+    }
+
+    bool may_meet(const Box& box) const {
+        const Point low = scaled(box.min), high = scaled(box.max);
+        bool on_side = false;
+        for (const Point corner : {low, high, Point{low.x, high.y}, Point{high.x, low.y}}) {
+            const double slack = side_slack_ * (std::abs(corner.x) + std::abs(corner.y) + 1.0);
+            on_side = on_side || !(cross(side_, corner) + slack < 0.0);
+        }
+        if (!on_side || !round_) return on_side;
+        const double dx = std::max({low.x - centre_.x, centre_.x - high.x, 0.0});
+        const double dy = std::max({low.y - centre_.y, centre_.y - high.y, 0.0});
+        return !(dx * dx + dy * dy > reach_);
+    }
+
+private:
+    static constexpr double MARGIN = 1e-9;
+
+    double scaled(double value, double origin) const {
+        return (halved_ ? 0.5 * value - 0.5 * origin : value - origin) * first_ * second_;
+    }
+    Point scaled(Point p) const { return {scaled(p.x, origin_.x), scaled(p.y, origin_.y)}; }
+
+    Point origin_;
+    bool halved_ = false;
+    double first_ = 1.0, second_ = 1.0;  ///< the power of two, in two factors that each stay a double
+    Point side_;                         ///< to b
+    double side_slack_ = 0.0;
+    bool round_ = false;
+    Point centre_;
+    double reach_radius_ = 0.0;  ///< the radius with its margin
+    double reach_ = 0.0;         ///< squared
+};
+
+/// From the point to the nearest point of the box, squared; 0 inside.
+double squared_gap(const Box& box, Point p) {
+    const double dx = std::max({box.min.x - p.x, p.x - box.max.x, 0.0});
+    const double dy = std::max({box.min.y - p.y, p.y - box.max.y, 0.0});
+    return dx * dx + dy * dy;
+}
+
 /// Vertices are stored by their spatial rank, and each brings the room for two faces beside those of its
-/// neighbours. At a million points the time goes to waiting for memory, not to arithmetic.
+/// neighbours. Built in rounds of growing size, each in spatial order, so that no step starts far from the
+/// last one and no long thin faces build up at the edge of what is done.
 class Triangulation {
 public:
     explicit Triangulation(std::span<const Point> points);
@@ -57,135 +139,147 @@ public:
     std::vector<Triangle> triangles() &&;
 
 private:
+    using Age = std::uint64_t;
+
     /// Side s runs from corners[s] to the next corner.
     struct Face {
-        std::array<Index, 3> corners;  ///< counter-clockwise; the last is the point that made the face
+        std::array<Index, 3> corners;  ///< counter-clockwise
         std::array<Index, 3> beyond;   ///< the face across each side
-        std::uint64_t birth : 63;
-        std::uint64_t alive : 1;
+        bool alive;
     };
 
     struct Vertex {
         Point at;
-        Index number;    ///< in the caller's list
-        Index face = 0;  ///< one that has this corner
+        Index number;           ///< in the caller's list; the enclosing corners follow the points
+        Index face = NO_INDEX;  ///< one that has this corner
+        Index copy = NO_INDEX;  ///< the later copy of the point that took its place in the mesh
     };
 
     /// A side of the cavity, which lies to its left.
     struct Rim {
-        std::uint64_t turn;
         Index from, to;
         Index outside;
     };
 
-    static constexpr std::size_t BATCH = 64;
+    /// Vertices consecutive in rank, as the spatial order halved them.
+    struct Group {
+        Box box;
+        Age oldest;
+        Index first, count;
+        Index second = NO_INDEX;  ///< the group of the second half; that of the first follows this one
+    };
+
+    /// A face that insertion in input order makes on the way: counter-clockwise, the latest corner, which
+    /// made it, last. Its corners may be copies of a point that a later copy replaced.
+    using Made = std::array<Index, 3>;
 
     static constexpr std::size_t next(std::size_t side) { return side == 2 ? 0 : side + 1; }
 
-    Point corner(const Face& face, std::size_t which) const { return vertices_[face.corners[which]].at; }
-    bool circle_holds(const Face& face, Point p) const {
-        return in_circle(corner(face, 0), corner(face, 1), corner(face, 2), p) >= 0;
+    /// The enclosing corners are the oldest.
+    Age age(Index vertex) const {
+        return vertex >= point_count_ ? vertex - point_count_ : Age{vertices_[vertex].number} + 3;
+    }
+    AgedPoint aged(Index vertex) const { return {vertices_[vertex].at, age(vertex)}; }
+    bool circle_holds(const Face& face, Index vertex) const {
+        const auto [a, b, c] = face.corners;
+        return in_circle_by_age(aged(a), aged(b), aged(c), aged(vertex)) > 0;
     }
 
-    Index number(const Face& face, std::size_t which) const { return vertices_[face.corners[which]].number; }
+    std::vector<Index> insertion_order() const;
+    Index walk_to(Index vertex, Index start) const;
+    void dig_cavity(Index vertex, Index first);
+    void fill_cavity(Index vertex);
 
-    void read_ahead(std::span<const Placement> batch) const;
-    Index walk_to(Point p, Index start) const;
-    std::uint64_t turn_of(const Face& face, std::size_t side) const;
-    void dig_cavity(Point p, Index first);
-    void sort_rim();
-    void fill_cavity(Index point);
+    void list_neighbours();
+    Index group(Index first, Index count);
+    Made parent(const Made& face);
+    Index apex(Index a, Index b, Index maker);
+    std::size_t place_of(Index a, Index b, const Made& in) const;
+    bool older(const Made& one, const Made& other);
 
     Index point_count_;
     std::vector<Vertex> vertices_;  ///< the points, then the corners of the super triangle
     std::vector<Face> faces_;
-    std::uint64_t births_ = 0;
+    std::vector<Group> groups_;
+    std::vector<Index> first_neighbour_;  ///< by vertex, where its neighbours in the mesh begin
+    std::vector<Index> neighbours_;
 
-    // Of the current insertion; members only to keep their memory.
+    // Members only to keep their memory from one step to the next.
     std::vector<Index> cavity_;
     std::vector<Index> stack_;
-    std::vector<std::size_t> runs_;
     std::vector<Rim> rim_;
-    std::vector<Rim> merged_;
 };
 
 Triangulation::Triangulation(std::span<const Point> points)
     : point_count_(static_cast<Index>(points.size())),
       vertices_(points.size() + 3),
       faces_(2 * points.size() + 1) {
-    const std::vector<Placement> placements = spatial_order(points);
-    for (Index i = 0; i < point_count_; ++i) vertices_[placements[i].rank] = {points[i], i};
+    const std::vector<Index> ranks = spatial_order(points);
+    for (Index i = 0; i < point_count_; ++i) vertices_[ranks[i]] = {points[i], i};
 
     const Index left = point_count_, top = left + 1, right = left + 2;
     const std::array<Point, 3> enclosing = super_triangle(*bounds(points));
-    for (const Index i : {left, top, right}) vertices_[i] = {enclosing[i - left], i};
-    faces_[0] = {{top, left, right}, {NO_INDEX, NO_INDEX, NO_INDEX}, ++births_, true};
+    for (const Index i : {left, top, right}) vertices_[i] = {enclosing[i - left], i, 0};
+    faces_[0] = {{top, left, right}, {NO_INDEX, NO_INDEX, NO_INDEX}, true};
 
-    for (std::size_t first = 0; first < placements.size(); first += BATCH) {
-        const auto batch = std::span(placements).subspan(first, std::min(BATCH, placements.size() - first));
-        read_ahead(batch);
-        for (const auto [vertex, neighbour] : batch) {
-            const Point p = vertices_[vertex].at;
-            dig_cavity(p, walk_to(p, vertices_[neighbour].face));
-            fill_cavity(vertex);
-        }
-    }
-}
-
-/// Changes nothing; only brings into the cache what the insertions will need. Alone, each would wait for one
-/// face after another. Here all walk roughly towards their points in step, so that their waits overlap.
-void Triangulation::read_ahead(std::span<const Placement> batch) const {
-    constexpr int steps = 5;
-    const auto across = [&](Index face, std::size_t side) {
-        const Index other = faces_[face].beyond[side];
-        return other == NO_INDEX ? face : other;
-    };
-    std::array<Index, BATCH> reached;
-    for (std::size_t i = 0; i < batch.size(); ++i) reached[i] = vertices_[batch[i].neighbour].face;
-    for (int step = 0; step < steps; ++step) {
-        for (std::size_t i = 0; i < batch.size(); ++i) {
-            const Face& face = faces_[reached[i]];
-            const Point p = vertices_[batch[i].rank].at;
-            const Point a = corner(face, 0) - p, b = corner(face, 1) - p, c = corner(face, 2) - p;
-            // Chosen without a branch, which would be guessed wrong and hold up the other walks.
-            const std::size_t side = std::size_t{cross(a, b) >= 0.0} * (1 + std::size_t{cross(b, c) >= 0.0});
-            reached[i] = across(reached[i], side);
-        }
-    }
-    Index unused = 0;
-    for (const Index face : std::span(reached).first(batch.size())) {
-        for (std::size_t side = 0; side < 3; ++side) {
-            const Face& adjacent = faces_[across(face, side)];
-            unused += number(adjacent, 0) + number(adjacent, 1) + number(adjacent, 2);
-            // The faces one further, where a cavity of a few faces ends.
-            for (const Index further : adjacent.beyond) {
-                if (further != NO_INDEX) prefetch(&faces_[further]);
+    Index start = 0;
+    for (const Index vertex : insertion_order()) {
+        const Index found = walk_to(vertex, start);
+        if (!circle_holds(faces_[found], vertex)) {
+            // A later copy of the point stands at a corner of the face, and keeps its place.
+            for (const Index corner : faces_[found].corners) {
+                if (vertices_[corner].at == vertices_[vertex].at) vertices_[vertex].copy = corner;
             }
+            continue;
         }
+        dig_cavity(vertex, found);
+        fill_cavity(vertex);
+        start = vertices_[vertex].face;
     }
-    [[maybe_unused]] const volatile Index keeps_the_reads = unused;
 }
 
-/// Finds a face whose circle holds `p`. Any other face has `p` beyond one of its sides, and crossing that
-/// side never makes the walk loop, since the mesh is Delaunay.
-Index Triangulation::walk_to(Point p, Index start) const {
+/// Ranks, in rounds that double in size; a point's round is drawn from its rank, the same for every call.
+std::vector<Index> Triangulation::insertion_order() const {
+    constexpr int ROUNDS = 24;
+    const auto round_of = [](Index rank) {
+        // A 64-bit mix of the rank, whose leading zeros are as a coin tossed until it falls heads.
+        std::uint64_t mixed = rank + 0x9e3779b97f4a7c15;
+        mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9;
+        mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111eb;
+        mixed ^= mixed >> 31;
+        return ROUNDS - 1 - std::min(std::countl_zero(mixed), ROUNDS - 1);
+    };
+    std::array<std::size_t, ROUNDS + 1> place{};
+    for (Index rank = 0; rank < point_count_; ++rank) ++place[round_of(rank) + 1];
+    std::partial_sum(place.begin(), place.end(), place.begin());
+    std::vector<Index> order(point_count_);
+    for (Index rank = 0; rank < point_count_; ++rank) order[place[round_of(rank)]++] = rank;
+    return order;
+}
+
+/// Finds a face whose circle holds the vertex, or else the face whose closure does, which has an equal later
+/// point at a corner. A face that the point lies beyond one side of is left across that side; that never
+/// makes the walk loop, since the mesh is a Delaunay one.
+Index Triangulation::walk_to(Index vertex, Index start) const {
+    const Point p = vertices_[vertex].at;
     Index current = start;
-    for (Index previous = start; !circle_holds(faces_[current], p);) {
+    for (Index previous = start; !circle_holds(faces_[current], vertex);) {
         const Face& face = faces_[current];
         std::size_t side = 0;
-        while (face.beyond[side] == previous ||
-               orientation(corner(face, side), corner(face, next(side)), p) >= 0) {
+        while (side < 3 && (face.beyond[side] == previous ||
+                            orientation(vertices_[face.corners[side]].at,
+                                        vertices_[face.corners[next(side)]].at, p) >= 0)) {
             ++side;
         }
+        if (side == 3) break;
         previous = std::exchange(current, face.beyond[side]);
     }
     return current;
 }
 
-/// Floods from `first` over the faces whose circles hold `p`. With exact signs these are connected, and `p`
-/// sees the whole of their rim. Depth first, so that a fan is followed to its end before the flood turns
-/// back.
-void Triangulation::dig_cavity(Point p, Index first) {
+/// Floods from `first` over the faces whose circles hold the vertex. These are connected, and the vertex sees
+/// the whole of their rim.
+void Triangulation::dig_cavity(Index vertex, Index first) {
     rim_.clear();
     cavity_.assign(1, first);
     faces_[first].alive = false;
@@ -196,109 +290,236 @@ void Triangulation::dig_cavity(Point p, Index first) {
         for (std::size_t side = 0; side < 3; ++side) {
             const Index other = face.beyond[side];
             if (other != NO_INDEX && !faces_[other].alive) continue;
-            if (other != NO_INDEX && circle_holds(faces_[other], p)) {
+            if (other != NO_INDEX && circle_holds(faces_[other], vertex)) {
                 faces_[other].alive = false;
                 cavity_.push_back(other);
                 stack_.push_back(other);
             } else {
-                rim_.push_back({turn_of(face, side), face.corners[side], face.corners[next(side)], other});
+                rim_.push_back({face.corners[side], face.corners[next(side)], other});
             }
         }
     }
 }
 
-/// Older faces first. A face is listed as (a, b, point) with a < b, and its sides count from a in that
-/// direction.
-std::uint64_t Triangulation::turn_of(const Face& face, std::size_t side) const {
-    const bool listed_reversed = number(face, 0) > number(face, 1);
-    return 3 * std::uint64_t{face.birth} + (listed_reversed && side > 0 ? 3 - side : side);
-}
-
-/// Into the order of age. A large cavity is mostly fans, whose sides come, as the flood found them, in a few
-/// runs of rising or falling age: those are merged, not sorted afresh.
-void Triangulation::sort_rim() {
-    constexpr std::size_t SMALL = 8, MOST_RUNS = 8;
-    if (rim_.size() <= SMALL) {
-        std::ranges::sort(rim_, {}, &Rim::turn);
-        return;
-    }
-    runs_.assign(1, 0);
-    for (auto begin = rim_.begin(); begin != rim_.end() && runs_.size() <= MOST_RUNS + 1;) {
-        auto end = std::ranges::is_sorted_until(begin, rim_.end(), std::ranges::less{}, &Rim::turn);
-        if (end - begin == 1) {
-            end = std::ranges::is_sorted_until(begin, rim_.end(), std::ranges::greater{}, &Rim::turn);
-            std::reverse(begin, end);
+/// Joins the vertex to each side of the rim. The new faces take the places of the destroyed ones and, unless
+/// the vertex replaces an earlier copy inside the cavity, two more.
+void Triangulation::fill_cavity(Index vertex) {
+    if (cavity_.size() < rim_.size()) {
+        cavity_.insert(cavity_.end(), {2 * vertex + 1, 2 * vertex + 2});
+    } else {
+        for (const Index face : cavity_) {
+            for (const Index corner : faces_[face].corners) {
+                if (vertices_[corner].at == vertices_[vertex].at) vertices_[corner].copy = vertex;
+            }
         }
-        runs_.push_back(static_cast<std::size_t>(end - rim_.begin()));
-        begin = end;
     }
-    if (runs_.back() != rim_.size()) {
-        std::ranges::sort(rim_, {}, &Rim::turn);
-        return;
-    }
-    while (runs_.size() > 2) {
-        merged_.resize(rim_.size());
-        std::size_t kept = 1;
-        for (std::size_t r = 0; r + 1 < runs_.size(); r += 2) {
-            const std::size_t a = runs_[r], b = runs_[r + 1], c = r + 2 < runs_.size() ? runs_[r + 2] : b;
-            std::ranges::merge(rim_.begin() + a, rim_.begin() + b, rim_.begin() + b, rim_.begin() + c,
-                               merged_.begin() + a, {}, &Rim::turn, &Rim::turn);
-            runs_[kept++] = c;
-        }
-        runs_.resize(kept);
-        rim_.swap(merged_);
-    }
-}
-
-/// Joins `point` to each side of the rim. The new faces take the places of the destroyed ones and, unless the
-/// point is a repeat, two more.
-void Triangulation::fill_cavity(Index point) {
-    sort_rim();
-    if (cavity_.size() < rim_.size()) cavity_.insert(cavity_.end(), {2 * point + 1, 2 * point + 2});
     for (std::size_t i = 0; i < rim_.size(); ++i) {
         const Rim& side = rim_[i];
         const Index made = cavity_[i];
-        faces_[made] = {{side.from, side.to, point}, {side.outside, NO_INDEX, NO_INDEX}, ++births_, true};
+        faces_[made] = {{side.from, side.to, vertex}, {side.outside, NO_INDEX, NO_INDEX}, true};
         vertices_[side.from].face = made;
         if (side.outside == NO_INDEX) continue;
         Face& outside = faces_[side.outside];
         outside.beyond[outside.corners[0] == side.to ? 0 : outside.corners[1] == side.to ? 1 : 2] = made;
     }
     // Each vertex of the rim now names the face that starts there, which closes the fan.
-    for (const Index made : cavity_) {
+    for (const Index made : std::span(cavity_).first(rim_.size())) {
         const Index following = vertices_[faces_[made].corners[1]].face;
         faces_[made].beyond[1] = following;
         faces_[following].beyond[2] = made;
     }
-    vertices_[point].face = cavity_.front();
+    vertices_[vertex].face = cavity_.front();
 }
 
-/// Frees each part of the mesh as soon as it is no longer needed, so that the sort takes no more memory than
-/// the mesh did.
-std::vector<Triangle> Triangulation::triangles() && {
-    std::erase_if(faces_, [&](const Face& face) {
-        return !face.alive || std::ranges::max(face.corners) >= point_count_;
-    });
-    for (Face& face : faces_) {
-        const Index a = number(face, 0), b = number(face, 1);
-        face.corners = {std::min(a, b), std::max(a, b), number(face, 2)};
+/// Each vertex's neighbours together, which the search for a face's parent starts from: going round a vertex
+/// face by face would wait for memory at every step.
+void Triangulation::list_neighbours() {
+    first_neighbour_.assign(std::size_t{point_count_} + 2, 0);
+    for (const Face& face : faces_) {
+        if (!face.alive) continue;
+        for (const Index corner : face.corners) {
+            if (corner < point_count_) ++first_neighbour_[corner + 2];
+        }
     }
-    vertices_ = {};
+    std::partial_sum(first_neighbour_.begin(), first_neighbour_.end(), first_neighbour_.begin());
+    neighbours_.resize(first_neighbour_.back());
+    for (const Face& face : faces_) {
+        if (!face.alive) continue;
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (face.corners[i] < point_count_)
+                neighbours_[first_neighbour_[face.corners[i] + 1]++] = face.corners[next(i)];
+        }
+    }
+}
 
-    struct Aged {
-        std::uint64_t birth;
-        Triangle corners;
+/// The groups of the `count` vertices from `first` on, the first of them in front; gives its place.
+Index Triangulation::group(Index first, Index count) {
+    const auto place = static_cast<Index>(groups_.size());
+    groups_.push_back({{vertices_[first].at, vertices_[first].at}, age(first), first, count});
+    if (count <= SMALL_GROUP) {
+        for (Index v = first; v < first + count; ++v) {
+            groups_[place].box.include(vertices_[v].at);
+            groups_[place].oldest = std::min(groups_[place].oldest, age(v));
+        }
+        return place;
+    }
+    const Index half = count / 2;
+    const Group& one = groups_[group(first, half)];
+    const Box box = one.box;
+    const Age oldest = one.oldest;
+    const Index second = group(first + half, count - half);
+    Group& whole = groups_[place];
+    whole.second = second;
+    whole.box = box;
+    whole.box.include(groups_[second].box.min);
+    whole.box.include(groups_[second].box.max);
+    whole.oldest = std::min(oldest, groups_[second].oldest);
+    return place;
+}
+
+/// The face that the maker of `face` destroyed across the side facing it. It belongs to the triangulation of
+/// the older points, in which it is the face on the maker's side of that side.
+Triangulation::Made Triangulation::parent(const Made& face) {
+    const auto [a, b, maker] = face;
+    const Index c = apex(a, b, maker);
+    const Age oldest = std::max({age(a), age(b), age(c)});
+    if (age(a) == oldest) return {b, c, a};
+    if (age(b) == oldest) return {c, a, b};
+    return {a, b, c};
+}
+
+/// The corner opposite ab of the face on the left of ab among the points older than `maker`, which lies
+/// there: the point on that side whose circle through a and b holds no other. The maker's earlier neighbours
+/// in the mesh nearly always hold it; the search of the points in the circle of the best of them settles it.
+Index Triangulation::apex(Index a, Index b, Index maker) {
+    const Age threshold = age(maker);
+    const Point from = vertices_[a].at, to = vertices_[b].at;
+    Index best = NO_INDEX;
+    const auto beats = [&](Index v) {
+        return v != best && v != a && v != b && age(v) < threshold &&
+               orientation(from, to, vertices_[v].at) > 0 &&
+               (best == NO_INDEX || in_circle_by_age(aged(a), aged(b), aged(best), aged(v)) > 0);
     };
-    std::vector<Aged> aged(faces_.size());
-    std::ranges::transform(faces_, aged.begin(), [](const Face& face) {
-        return Aged{face.birth, face.corners};
-    });
-    faces_ = {};
-    sort_by_digits(aged, &Aged::birth, births_);
 
-    std::vector<Triangle> listed(aged.size());
-    std::ranges::transform(aged, listed.begin(), &Aged::corners);
-    return listed;
+    for (const Index known : {maker, a, b}) {
+        Index in_mesh = known;
+        while (vertices_[in_mesh].copy != NO_INDEX) in_mesh = vertices_[in_mesh].copy;
+        if (in_mesh >= point_count_) continue;
+        for (const Index neighbour : std::span(neighbours_)
+                                         .subspan(first_neighbour_[in_mesh], first_neighbour_[in_mesh + 1] -
+                                                                                 first_neighbour_[in_mesh])) {
+            if (beats(neighbour)) best = neighbour;
+        }
+    }
+    for (Index corner = point_count_; corner < point_count_ + 3; ++corner) {
+        if (beats(corner)) best = corner;
+    }
+
+    const Point chord = midpoint(from, to);
+    Cap cap(from, to, vertices_[best].at);
+    // Points of other groups lie outside a group's box, so a circle well inside one needs no search beyond
+    // it.
+    Index start = 0;
+    const Index known = a < point_count_ ? a : maker;
+    while (groups_[start].second != NO_INDEX) {
+        const Index second = groups_[start].second;
+        const Index half = groups_[second].first > known ? start + 1 : second;
+        if (!cap.within(groups_[half].box)) break;
+        start = half;
+    }
+    stack_.assign(1, start);
+    while (!stack_.empty()) {
+        const Group& group = groups_[stack_.back()];
+        const Index place = stack_.back();
+        stack_.pop_back();
+        if (group.oldest >= threshold || !cap.may_meet(group.box)) continue;
+        if (group.second != NO_INDEX) {
+            // The nearer half last, to be searched first: a point found there narrows the search of the
+            // other.
+            const auto gap = [&](Index g) { return squared_gap(groups_[g].box, chord); };
+            if (gap(place + 1) <= gap(group.second))
+                stack_.insert(stack_.end(), {group.second, place + 1});
+            else
+                stack_.insert(stack_.end(), {place + 1, group.second});
+            continue;
+        }
+        for (Index v = group.first; v < group.first + group.count; ++v) {
+            if (!beats(v)) continue;
+            best = v;
+            cap = Cap(from, to, vertices_[best].at);
+        }
+    }
+    return best;
+}
+
+/// Of side ab in the face as the list gives it: (a, b, maker) with a < b, its sides counted from a.
+std::size_t Triangulation::place_of(Index a, Index b, const Made& in) const {
+    const bool listed_reversed = vertices_[in[0]].number > vertices_[in[1]].number;
+    const Index first = listed_reversed ? in[1] : in[0], second = listed_reversed ? in[0] : in[1];
+    if ((a == first && b == second) || (a == second && b == first)) return 0;
+    return a == second || b == second ? 1 : 2;
+}
+
+/// Of two faces made by the same point, which came first.
+bool Triangulation::older(const Made& one, const Made& other) {
+    const Made one_parent = parent(one), other_parent = parent(other);
+    if (one_parent == other_parent)
+        return place_of(one[0], one[1], one_parent) < place_of(other[0], other[1], other_parent);
+    const Age one_maker = age(one_parent[2]), other_maker = age(other_parent[2]);
+    if (one_maker != other_maker) return one_maker < other_maker;
+    return older(one_parent, other_parent);
+}
+
+/// In the order of input-order insertion: by the point that made a face, then by the order of the face it
+/// destroyed across the side facing that point, then by that side's place in it. The first two parts settle
+/// nearly every pair; only ties look further back.
+std::vector<Triangle> Triangulation::triangles() && {
+    group(0, point_count_);
+    list_neighbours();
+    struct Listed {
+        std::uint64_t order;
+        Index item;
+    };
+    struct Item {
+        Made face, parent;
+        std::size_t place;
+    };
+    std::vector<Item> items;
+    items.reserve(faces_.size());
+    std::vector<Listed> listed;
+    listed.reserve(faces_.size());
+    const Age ages = Age{point_count_} + 3;
+    for (const Face& face : faces_) {
+        if (!face.alive || std::ranges::max(face.corners) >= point_count_) continue;
+        auto [a, b, c] = face.corners;
+        const Age oldest = std::max({age(a), age(b), age(c)});
+        const Made made = age(a) == oldest ? Made{b, c, a} : age(b) == oldest ? Made{c, a, b} : Made{a, b, c};
+        const Made destroyed = parent(made);
+        listed.push_back({age(made[2]) * ages + age(destroyed[2]), static_cast<Index>(items.size())});
+        items.push_back({made, destroyed, place_of(made[0], made[1], destroyed)});
+    }
+    sort_by_digits(listed, &Listed::order, ages * ages);
+
+    for (auto run = listed.begin(); run != listed.end();) {
+        const auto end =
+            std::find_if(run, listed.end(), [&](const Listed& l) { return l.order != run->order; });
+        if (end - run > 1) {
+            std::sort(run, end, [&](const Listed& one, const Listed& other) {
+                const Item &x = items[one.item], &y = items[other.item];
+                if (x.parent == y.parent) return x.place < y.place;
+                return older(x.parent, y.parent);
+            });
+        }
+        run = end;
+    }
+
+    std::vector<Triangle> triangles(listed.size());
+    std::ranges::transform(listed, triangles.begin(), [&](const Listed& l) {
+        const Made& made = items[l.item].face;
+        const Index a = vertices_[made[0]].number, b = vertices_[made[1]].number;
+        return Triangle{std::min(a, b), std::max(a, b), vertices_[made[2]].number};
+    });
+    return triangles;
 }
 
 }  // namespace
