@@ -80,24 +80,30 @@ public:
         const double margin = MARGIN * (lengths / std::abs(turn)) * (radius + 2.0);
         reach_radius_ = radius + margin;
         reach_ = reach_radius_ * reach_radius_;
+        // The cap's own box: of a, b and those of the circle's four extremes that lie on c's side.
+        extent_ = {{0.0, 0.0}, {0.0, 0.0}};
+        extent_.include(side_);
+        for (const Point offset : {Point{reach_radius_, 0.0}, Point{-reach_radius_, 0.0},
+                                   Point{0.0, reach_radius_}, Point{0.0, -reach_radius_}}) {
+            if (on_side(centre_ + offset)) extent_.include(centre_ + offset);
+        }
+        extent_ = extent_.widened(margin);
     }
 
-    /// Whether the whole circle lies inside the box, clear of its sides.
+    /// Whether the whole cap lies inside the box, clear of its sides.
     bool within(const Box& box) const {
         if (!round_) return false;
         const Point low = scaled(box.min), high = scaled(box.max);
-        return low.x < centre_.x - reach_radius_ && centre_.x + reach_radius_ < high.x &&
-               low.y < centre_.y - reach_radius_ && centre_.y + reach_radius_ < high.y;
+        return low.x < extent_.min.x && extent_.max.x < high.x && low.y < extent_.min.y &&
+               extent_.max.y < high.y;
     }
 
     bool may_meet(const Box& box) const {
         const Point low = scaled(box.min), high = scaled(box.max);
-        bool on_side = false;
-        for (const Point corner : {low, high, Point{low.x, high.y}, Point{high.x, low.y}}) {
-            const double slack = side_slack_ * (std::abs(corner.x) + std::abs(corner.y) + 1.0);
-            on_side = on_side || !(cross(side_, corner) + slack < 0.0);
-        }
-        if (!on_side || !round_) return on_side;
+        if (round_ && !Box{low, high}.overlaps(extent_)) return false;
+        const bool seen =
+            on_side(low) || on_side(high) || on_side({low.x, high.y}) || on_side({high.x, low.y});
+        if (!seen || !round_) return seen;
         const double dx = std::max({low.x - centre_.x, centre_.x - high.x, 0.0});
         const double dy = std::max({low.y - centre_.y, centre_.y - high.y, 0.0});
         return !(dx * dx + dy * dy > reach_);
@@ -111,6 +117,11 @@ private:
     }
     Point scaled(Point p) const { return {scaled(p.x, origin_.x), scaled(p.y, origin_.y)}; }
 
+    /// Of a scaled point: whether it may lie on c's side of ab.
+    bool on_side(Point p) const {
+        return !(cross(side_, p) + side_slack_ * (std::abs(p.x) + std::abs(p.y) + 1.0) < 0.0);
+    }
+
     Point origin_;
     bool halved_ = false;
     double first_ = 1.0, second_ = 1.0;  ///< the power of two, in two factors that each stay a double
@@ -120,14 +131,8 @@ private:
     Point centre_;
     double reach_radius_ = 0.0;  ///< the radius with its margin
     double reach_ = 0.0;         ///< squared
+    Box extent_;
 };
-
-/// From the point to the nearest point of the box, squared; 0 inside.
-double squared_gap(const Box& box, Point p) {
-    const double dx = std::max({box.min.x - p.x, p.x - box.max.x, 0.0});
-    const double dy = std::max({box.min.y - p.y, p.y - box.max.y, 0.0});
-    return dx * dx + dy * dy;
-}
 
 /// Vertices are stored by their spatial rank, and each brings the room for two faces beside those of its
 /// neighbours. Built in rounds of growing size, each in spatial order, so that no step starts far from the
@@ -415,7 +420,6 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
         if (beats(corner)) best = corner;
     }
 
-    const Point chord = midpoint(from, to);
     Cap cap(from, to, vertices_[best].at);
     // Points of other groups lie outside a group's box, so a circle well inside one needs no search beyond
     // it.
@@ -434,13 +438,11 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
         stack_.pop_back();
         if (group.oldest >= threshold || !cap.may_meet(group.box)) continue;
         if (group.second != NO_INDEX) {
-            // The nearer half last, to be searched first: a point found there narrows the search of the
-            // other.
-            const auto gap = [&](Index g) { return squared_gap(groups_[g].box, chord); };
-            if (gap(place + 1) <= gap(group.second))
-                stack_.insert(stack_.end(), {group.second, place + 1});
-            else
-                stack_.insert(stack_.end(), {place + 1, group.second});
+            // The half that holds a corner of ab last, to be searched first: a point found there narrows the
+            // search of the other.
+            const bool holds_known = groups_[group.second].first > known;
+            stack_.push_back(holds_known ? group.second : place + 1);
+            stack_.push_back(holds_known ? place + 1 : group.second);
             continue;
         }
         for (Index v = group.first; v < group.first + group.count; ++v) {
