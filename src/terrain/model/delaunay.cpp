@@ -200,12 +200,19 @@ private:
     Made parent(const Made& face);
     Index apex(Index a, Index b, Index maker);
     std::size_t place_of(Index a, Index b, const Made& in) const;
+    Made remembered_parent(const Made& face);
     bool older(const Made& one, const Made& other);
 
     Index point_count_;
     std::vector<Vertex> vertices_;  ///< the points, then the corners of the super triangle
     std::vector<Face> faces_;
     std::vector<Group> groups_;
+    struct Remembered {
+        Made face{NO_INDEX, NO_INDEX, NO_INDEX};
+        Made parent;
+    };
+    std::vector<Remembered> remembered_;  ///< open addressing, by face; never more than half full
+    std::size_t remembered_count_ = 0;
     std::vector<Index> first_neighbour_;  ///< by vertex, where its neighbours in the mesh begin
     std::vector<Index> neighbours_;
 
@@ -462,9 +469,36 @@ std::size_t Triangulation::place_of(Index a, Index b, const Made& in) const {
     return a == second || b == second ? 1 : 2;
 }
 
+/// The parents that ties ask for are asked for again and again: an old face is an ancestor of many.
+Triangulation::Made Triangulation::remembered_parent(const Made& face) {
+    const auto slot_of = [&](const Made& key) {
+        std::uint64_t mixed =
+            (std::uint64_t{key[0]} * 0x9e3779b97f4a7c15) ^ (std::uint64_t{key[1]} << 21) ^ key[2];
+        mixed = (mixed ^ (mixed >> 29)) * 0xbf58476d1ce4e5b9;
+        return static_cast<std::size_t>(mixed ^ (mixed >> 32)) & (remembered_.size() - 1);
+    };
+    if (2 * (remembered_count_ + 1) > remembered_.size()) {
+        std::vector<Remembered> old(std::max<std::size_t>(1024, 2 * remembered_.size()));
+        old.swap(remembered_);
+        for (const Remembered& entry : old) {
+            if (entry.face[0] == NO_INDEX) continue;
+            std::size_t slot = slot_of(entry.face);
+            while (remembered_[slot].face[0] != NO_INDEX) slot = (slot + 1) & (remembered_.size() - 1);
+            remembered_[slot] = entry;
+        }
+    }
+    std::size_t slot = slot_of(face);
+    for (; remembered_[slot].face[0] != NO_INDEX; slot = (slot + 1) & (remembered_.size() - 1)) {
+        if (remembered_[slot].face == face) return remembered_[slot].parent;
+    }
+    ++remembered_count_;
+    remembered_[slot] = {face, parent(face)};
+    return remembered_[slot].parent;
+}
+
 /// Of two faces made by the same point, which came first.
 bool Triangulation::older(const Made& one, const Made& other) {
-    const Made one_parent = parent(one), other_parent = parent(other);
+    const Made one_parent = remembered_parent(one), other_parent = remembered_parent(other);
     if (one_parent == other_parent)
         return place_of(one[0], one[1], one_parent) < place_of(other[0], other[1], other_parent);
     const Age one_maker = age(one_parent[2]), other_maker = age(other_parent[2]);
