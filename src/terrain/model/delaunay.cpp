@@ -48,6 +48,14 @@ void sort_by_digits(std::vector<Item>& items, std::uint64_t Item::*key, std::uin
     }
 }
 
+/// The bits of a number stirred so that each depends on all: near numbers give far ones.
+std::uint64_t mixed(std::uint64_t value) {
+    value += 0x9e3779b97f4a7c15;
+    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9;
+    value = (value ^ (value >> 27)) * 0x94d049bb133111eb;
+    return value ^ (value >> 31);
+}
+
 /// Where a point may lie that is nearer to being inside every circle through `a` and `b` than `c` is: in the
 /// circle through the three, on c's side of ab. Only a bound for a search, so it is wide by a margin far
 /// above the rounding of its own arithmetic; the points it lets through are then tested exactly. The circle
@@ -211,7 +219,7 @@ private:
         Made face{NO_INDEX, NO_INDEX, NO_INDEX};
         Made parent;
     };
-    std::vector<Remembered> remembered_;  ///< open addressing, by face; never more than half full
+    std::vector<Remembered> remembered_;  ///< open addressing, by face; at most three quarters full
     std::size_t remembered_count_ = 0;
     std::vector<Index> first_neighbour_;  ///< by vertex, where its neighbours in the mesh begin
     std::vector<Index> neighbours_;
@@ -254,12 +262,8 @@ Triangulation::Triangulation(std::span<const Point> points)
 std::vector<Index> Triangulation::insertion_order() const {
     constexpr int ROUNDS = 24;
     const auto round_of = [](Index rank) {
-        // A 64-bit mix of the rank, whose leading zeros are as a coin tossed until it falls heads.
-        std::uint64_t mixed = rank + 0x9e3779b97f4a7c15;
-        mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9;
-        mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111eb;
-        mixed ^= mixed >> 31;
-        return ROUNDS - 1 - std::min(std::countl_zero(mixed), ROUNDS - 1);
+        // The leading zeros of a mixed number are as a coin tossed until it falls heads.
+        return ROUNDS - 1 - std::min(std::countl_zero(mixed(rank)), ROUNDS - 1);
     };
     std::array<std::size_t, ROUNDS + 1> place{};
     for (Index rank = 0; rank < point_count_; ++rank) ++place[round_of(rank) + 1];
@@ -453,7 +457,9 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
             continue;
         }
         for (Index v = group.first; v < group.first + group.count; ++v) {
-            if (!beats(v)) continue;
+            // The cap's own test first: where the exact one has to work in whole numbers, it is slow.
+            const Point at = vertices_[v].at;
+            if (!cap.may_meet({at, at}) || !beats(v)) continue;
             best = v;
             cap = Cap(from, to, vertices_[best].at);
         }
@@ -472,12 +478,10 @@ std::size_t Triangulation::place_of(Index a, Index b, const Made& in) const {
 /// The parents that ties ask for are asked for again and again: an old face is an ancestor of many.
 Triangulation::Made Triangulation::remembered_parent(const Made& face) {
     const auto slot_of = [&](const Made& key) {
-        std::uint64_t mixed =
-            (std::uint64_t{key[0]} * 0x9e3779b97f4a7c15) ^ (std::uint64_t{key[1]} << 21) ^ key[2];
-        mixed = (mixed ^ (mixed >> 29)) * 0xbf58476d1ce4e5b9;
-        return static_cast<std::size_t>(mixed ^ (mixed >> 32)) & (remembered_.size() - 1);
+        const std::uint64_t whole = (std::uint64_t{key[0]} << 42) ^ (std::uint64_t{key[1]} << 21) ^ key[2];
+        return static_cast<std::size_t>(mixed(whole)) & (remembered_.size() - 1);
     };
-    if (2 * (remembered_count_ + 1) > remembered_.size()) {
+    if (4 * (remembered_count_ + 1) > 3 * remembered_.size()) {
         std::vector<Remembered> old(std::max<std::size_t>(1024, 2 * remembered_.size()));
         old.swap(remembered_);
         for (const Remembered& entry : old) {
@@ -518,7 +522,7 @@ std::vector<Triangle> Triangulation::triangles() && {
     };
     struct Item {
         Made face, parent;
-        std::size_t place;
+        std::uint8_t place;
     };
     std::vector<Item> items;
     items.reserve(faces_.size());
@@ -532,8 +536,10 @@ std::vector<Triangle> Triangulation::triangles() && {
         const Made made = age(a) == oldest ? Made{b, c, a} : age(b) == oldest ? Made{c, a, b} : Made{a, b, c};
         const Made destroyed = parent(made);
         listed.push_back({age(made[2]) * ages + age(destroyed[2]), static_cast<Index>(items.size())});
-        items.push_back({made, destroyed, place_of(made[0], made[1], destroyed)});
+        items.push_back({made, destroyed, static_cast<std::uint8_t>(place_of(made[0], made[1], destroyed))});
     }
+    // The parents' searches need the vertices and their neighbours, no longer the faces.
+    faces_ = {};
     sort_by_digits(listed, &Listed::order, ages * ages);
 
     for (auto run = listed.begin(); run != listed.end();) {
