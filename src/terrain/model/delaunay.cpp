@@ -31,23 +31,6 @@ std::array<Point, 3> super_triangle(const Box& box) {
     }
 }
 
-/// Sorts by a whole-number key no larger than `largest`, a few bits of it at a time from the lowest, each
-/// pass keeping the order of the one before. Linear in the items, where comparing them would not be.
-template <class Item>
-void sort_by_digits(std::vector<Item>& items, std::uint64_t Item::*key, std::uint64_t largest) {
-    constexpr int DIGIT_BITS = 11;
-    constexpr std::uint64_t DIGITS = std::uint64_t{1} << DIGIT_BITS;
-    std::vector<Item> sorted(items.size());
-    for (int shift = 0; shift < static_cast<int>(std::bit_width(largest)); shift += DIGIT_BITS) {
-        const auto digit = [&](const Item& item) { return (item.*key >> shift) & (DIGITS - 1); };
-        std::array<std::size_t, DIGITS> place{};
-        for (const Item& item : items) ++place[digit(item)];
-        std::exclusive_scan(place.begin(), place.end(), place.begin(), std::size_t{0});
-        for (const Item& item : items) sorted[place[digit(item)]++] = item;
-        items.swap(sorted);
-    }
-}
-
 /// The bits of a number stirred so that each depends on all: near numbers give far ones.
 std::uint64_t mixed(std::uint64_t value) {
     value += 0x9e3779b97f4a7c15;
@@ -165,7 +148,6 @@ private:
         Point at;
         Index number;           ///< in the caller's list; the enclosing corners follow the points
         Index face = NO_INDEX;  ///< one that has this corner
-        Index copy = NO_INDEX;  ///< the later copy of the point that took its place in the mesh
     };
 
     /// A side of the cavity, which lies to its left.
@@ -192,6 +174,10 @@ private:
     Age age(Index vertex) const {
         return vertex >= point_count_ ? vertex - point_count_ : Age{vertices_[vertex].number} + 3;
     }
+    Index& later_copy(Index vertex) {
+        if (later_copies_.empty()) later_copies_.assign(point_count_, NO_INDEX);
+        return later_copies_[vertex];
+    }
     AgedPoint aged(Index vertex) const { return {vertices_[vertex].at, age(vertex)}; }
     bool circle_holds(const Face& face, Index vertex) const {
         const auto [a, b, c] = face.corners;
@@ -203,7 +189,13 @@ private:
     void dig_cavity(Index vertex, Index first);
     void fill_cavity(Index vertex);
 
-    void list_neighbours();
+    /// A face of the result, with the face its maker destroyed across the side facing it.
+    struct Listed {
+        Made made;
+        Made parent{};
+    };
+
+    void list_neighbours(std::span<const Listed> faces);
     Index group(Index first, Index count);
     Made parent(const Made& face);
     Index apex(Index a, Index b, Index maker);
@@ -215,6 +207,8 @@ private:
     std::vector<Vertex> vertices_;  ///< the points, then the corners of the super triangle
     std::vector<Face> faces_;
     std::vector<Group> groups_;
+    /// By vertex, the later copy of the point that took its place in the mesh; empty while there is none.
+    std::vector<Index> later_copies_;
     struct Remembered {
         Made face{NO_INDEX, NO_INDEX, NO_INDEX};
         Made parent;
@@ -248,7 +242,7 @@ Triangulation::Triangulation(std::span<const Point> points)
         if (!circle_holds(faces_[found], vertex)) {
             // A later copy of the point stands at a corner of the face, and keeps its place.
             for (const Index corner : faces_[found].corners) {
-                if (vertices_[corner].at == vertices_[vertex].at) vertices_[vertex].copy = corner;
+                if (vertices_[corner].at == vertices_[vertex].at) later_copy(vertex) = corner;
             }
             continue;
         }
@@ -325,7 +319,7 @@ void Triangulation::fill_cavity(Index vertex) {
     } else {
         for (const Index face : cavity_) {
             for (const Index corner : faces_[face].corners) {
-                if (vertices_[corner].at == vertices_[vertex].at) vertices_[corner].copy = vertex;
+                if (vertices_[corner].at == vertices_[vertex].at) later_copy(corner) = vertex;
             }
         }
     }
@@ -349,22 +343,16 @@ void Triangulation::fill_cavity(Index vertex) {
 
 /// Each vertex's neighbours together, which the search for a face's parent starts from: going round a vertex
 /// face by face would wait for memory at every step.
-void Triangulation::list_neighbours() {
+void Triangulation::list_neighbours(std::span<const Listed> faces) {
     first_neighbour_.assign(std::size_t{point_count_} + 2, 0);
-    for (const Face& face : faces_) {
-        if (!face.alive) continue;
-        for (const Index corner : face.corners) {
-            if (corner < point_count_) ++first_neighbour_[corner + 2];
-        }
+    for (const Listed& face : faces) {
+        for (const Index corner : face.made) ++first_neighbour_[corner + 2];
     }
     std::partial_sum(first_neighbour_.begin(), first_neighbour_.end(), first_neighbour_.begin());
     neighbours_.resize(first_neighbour_.back());
-    for (const Face& face : faces_) {
-        if (!face.alive) continue;
-        for (std::size_t i = 0; i < 3; ++i) {
-            if (face.corners[i] < point_count_)
-                neighbours_[first_neighbour_[face.corners[i] + 1]++] = face.corners[next(i)];
-        }
+    for (const Listed& face : faces) {
+        for (std::size_t i = 0; i < 3; ++i)
+            neighbours_[first_neighbour_[face.made[i] + 1]++] = face.made[next(i)];
     }
 }
 
@@ -419,8 +407,8 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
 
     for (const Index known : {maker, a, b}) {
         Index in_mesh = known;
-        while (vertices_[in_mesh].copy != NO_INDEX) in_mesh = vertices_[in_mesh].copy;
         if (in_mesh >= point_count_) continue;
+        while (!later_copies_.empty() && later_copies_[in_mesh] != NO_INDEX) in_mesh = later_copies_[in_mesh];
         for (const Index neighbour : std::span(neighbours_)
                                          .subspan(first_neighbour_[in_mesh], first_neighbour_[in_mesh + 1] -
                                                                                  first_neighbour_[in_mesh])) {
@@ -514,50 +502,48 @@ bool Triangulation::older(const Made& one, const Made& other) {
 /// destroyed across the side facing that point, then by that side's place in it. The first two parts settle
 /// nearly every pair; only ties look further back.
 std::vector<Triangle> Triangulation::triangles() && {
-    group(0, point_count_);
-    list_neighbours();
-    struct Listed {
-        std::uint64_t order;
-        Index item;
-    };
-    struct Item {
-        Made face, parent;
-        std::uint8_t place;
-    };
-    std::vector<Item> items;
-    items.reserve(faces_.size());
     std::vector<Listed> listed;
     listed.reserve(faces_.size());
-    const Age ages = Age{point_count_} + 3;
     for (const Face& face : faces_) {
         if (!face.alive || std::ranges::max(face.corners) >= point_count_) continue;
         auto [a, b, c] = face.corners;
         const Age oldest = std::max({age(a), age(b), age(c)});
-        const Made made = age(a) == oldest ? Made{b, c, a} : age(b) == oldest ? Made{c, a, b} : Made{a, b, c};
-        const Made destroyed = parent(made);
-        listed.push_back({age(made[2]) * ages + age(destroyed[2]), static_cast<Index>(items.size())});
-        items.push_back({made, destroyed, static_cast<std::uint8_t>(place_of(made[0], made[1], destroyed))});
+        listed.push_back({age(a) == oldest   ? Made{b, c, a}
+                          : age(b) == oldest ? Made{c, a, b}
+                                             : Made{a, b, c}});
     }
-    // The parents' searches need the vertices and their neighbours, no longer the faces.
+    // The parents' searches need the vertices, their neighbours and the groups, no longer the faces.
     faces_ = {};
-    sort_by_digits(listed, &Listed::order, ages * ages);
+    list_neighbours(listed);
+    group(0, point_count_);
+    for (Listed& face : listed) face.parent = parent(face.made);
 
-    for (auto run = listed.begin(); run != listed.end();) {
-        const auto end =
-            std::find_if(run, listed.end(), [&](const Listed& l) { return l.order != run->order; });
-        if (end - run > 1) {
-            std::sort(run, end, [&](const Listed& one, const Listed& other) {
-                const Item &x = items[one.item], &y = items[other.item];
-                if (x.parent == y.parent) return x.place < y.place;
-                return older(x.parent, y.parent);
-            });
-        }
-        run = end;
+    // By the point that made them, counted out; the few faces of one point are then compared.
+    std::vector<Index> first_made(std::size_t{point_count_} + 2, 0);
+    for (const Listed& face : listed) ++first_made[vertices_[face.made[2]].number + 2];
+    std::partial_sum(first_made.begin(), first_made.end(), first_made.begin());
+    std::vector<Index> order(listed.size());
+    for (Index i = 0; i < listed.size(); ++i)
+        order[first_made[vertices_[listed[i].made[2]].number + 1]++] = i;
+    for (Index point = 0; point < point_count_; ++point) {
+        const auto made_by =
+            std::span(order).subspan(first_made[point], first_made[point + 1] - first_made[point]);
+        std::ranges::sort(made_by, [&](Index one, Index other) {
+            const Listed &x = listed[one], &y = listed[other];
+            if (x.parent == y.parent)
+                return place_of(x.made[0], x.made[1], x.parent) < place_of(y.made[0], y.made[1], y.parent);
+            const Age x_maker = age(x.parent[2]), y_maker = age(y.parent[2]);
+            if (x_maker != y_maker) return x_maker < y_maker;
+            return older(x.parent, y.parent);
+        });
     }
 
-    std::vector<Triangle> triangles(listed.size());
-    std::ranges::transform(listed, triangles.begin(), [&](const Listed& l) {
-        const Made& made = items[l.item].face;
+    neighbours_ = {};
+    groups_ = {};
+    remembered_ = {};
+    std::vector<Triangle> triangles(order.size());
+    std::ranges::transform(order, triangles.begin(), [&](Index i) {
+        const Made& made = listed[i].made;
         const Index a = vertices_[made[0]].number, b = vertices_[made[1]].number;
         return Triangle{std::min(a, b), std::max(a, b), vertices_[made[2]].number};
     });
