@@ -46,6 +46,8 @@ FRACTION_SCALES = (1e-320, 5e-324, 1e300, -1e300, 1.0, 0.0)
 POINT_SETS = {
     "survey": lambda rng: [(EAST + rng.randrange(300) / 100, NORTH + rng.randrange(300) / 100) for _ in range(60)],
     "grid in row order": lambda rng: [(EAST + 0.1 * i, NORTH + 0.1 * j) for j in range(6) for i in range(9)],
+    "grid in column order": lambda rng: [(EAST + i, NORTH + j) for i in range(9) for j in range(6)],
+    "shuffled grid with repeats": lambda rng: rng.sample([(i, j) for i in range(7) for j in range(6)] * 2, 60),
     "lattice": lattice,
     "lattice with rounding": lambda rng: [(0.1 * x - 0.3 * y, 0.3 * x + 0.1 * y) for x, y in lattice(rng)],
     "circle": lambda rng: [(math.cos(k), math.sin(k)) for k in rng.sample(range(1000), 40)],

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
 #include <utility>
 
-#include "common/prefetch.hpp"
 #include "terrain/coordinates.hpp"
 #include "terrain/model/predicates.hpp"
 #include "terrain/model/spatial_order.hpp"
@@ -31,25 +31,104 @@ std::array<Point, 3> super_triangle(const Box& box) {
     }
 }
 
-/// Sorts by a whole-number key no larger than `largest`, a few bits of it at a time from the lowest, each
-/// pass keeping the order of the one before. Linear in the items, where comparing them would not be.
-template <class Item>
-void sort_by_digits(std::vector<Item>& items, std::uint64_t Item::*key, std::uint64_t largest) {
-    constexpr int DIGIT_BITS = 11;
-    constexpr std::uint64_t DIGITS = std::uint64_t{1} << DIGIT_BITS;
-    std::vector<Item> sorted(items.size());
-    for (int shift = 0; shift < static_cast<int>(std::bit_width(largest)); shift += DIGIT_BITS) {
-        const auto digit = [&](const Item& item) { return (item.*key >> shift) & (DIGITS - 1); };
-        std::array<std::size_t, DIGITS> place{};
-        for (const Item& item : items) ++place[digit(item)];
-        std::exclusive_scan(place.begin(), place.end(), place.begin(), std::size_t{0});
-        for (const Item& item : items) sorted[place[digit(item)]++] = item;
-        items.swap(sorted);
-    }
+/// The bits of a number stirred so that each depends on all: near numbers give far ones.
+std::uint64_t mixed(std::uint64_t value) {
+    value += 0x9e3779b97f4a7c15;
+    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9;
+    value = (value ^ (value >> 27)) * 0x94d049bb133111eb;
+    return value ^ (value >> 31);
 }
 
+/// Where a point may lie that is nearer to being inside every circle through `a` and `b` than `c` is: in the
+/// circle through the three, on c's side of ab. Only a bound for a search, so it is wide by a margin far
+/// above the rounding of its own arithmetic; the points it lets through are then tested exactly. The circle
+/// is measured from `a`, in a power of two that brings it near 1, so that neither end of the doubles is
+/// reached.
+class Cap {
+public:
+    Cap(Point a, Point b, Point c) : origin_(a) {
+        constexpr int FAR = 1000;
+        const double largest = std::max({std::abs(0.5 * b.x - 0.5 * a.x), std::abs(0.5 * b.y - 0.5 * a.y),
+                                         std::abs(0.5 * c.x - 0.5 * a.x), std::abs(0.5 * c.y - 0.5 * a.y)});
+        int exponent = 0;
+        std::frexp(largest, &exponent);
+        const int shift = -exponent - 1;  // of a difference not halved
+        halved_ = shift < -FAR;
+        first_ = std::ldexp(1.0, halved_ ? shift + 1 : std::min(shift, FAR));
+        second_ = shift > FAR ? std::ldexp(1.0, shift - FAR) : 1.0;
+
+        side_ = scaled(b);
+        side_slack_ = MARGIN * (std::abs(side_.x) + std::abs(side_.y));
+        const Point to_c = scaled(c);
+        const double bb = dot(side_, side_), cc = dot(to_c, to_c);
+        // A side far shorter than the cap is wide has lost its direction to the rounding, and its products
+        // would fall below the doubles: then the cap bounds nothing.
+        constexpr double LEAST_SQUARE = 0x1p-600;
+        if (!(bb >= LEAST_SQUARE)) {
+            side_ = {0.0, 0.0};
+            side_slack_ = 0.0;
+            return;
+        }
+        const double turn = cross(side_, to_c), lengths = std::sqrt(bb) * std::sqrt(cc);
+        // Past this the three are nearly on one line, the centre is ill placed, and only the side bounds; so
+        // too where c is the point far nearer to a than b is.
+        constexpr double LEAST_SINE = 1e-6;
+        round_ = cc >= LEAST_SQUARE && std::abs(turn) > LEAST_SINE * lengths;
+        if (!round_) return;
+        centre_ = Point{to_c.y * bb - side_.y * cc, side_.x * cc - to_c.x * bb} / (2.0 * turn);
+        const double radius = std::sqrt(dot(centre_, centre_));
+        const double margin = MARGIN * (lengths / std::abs(turn)) * (radius + 2.0);
+        reach_radius_ = radius + margin;
+        reach_ = reach_radius_ * reach_radius_;
+        // The cap's own box: of a, b and those of the circle's four extremes that lie on c's side.
+        extent_ = {{0.0, 0.0}, {0.0, 0.0}};
+        extent_.include(side_);
+        for (const Point offset : {Point{reach_radius_, 0.0}, Point{-reach_radius_, 0.0},
+                                   Point{0.0, reach_radius_}, Point{0.0, -reach_radius_}}) {
+            if (on_side(centre_ + offset)) extent_.include(centre_ + offset);
+        }
+        extent_ = extent_.widened(margin);
+    }
+
+    bool may_meet(const Box& box) const {
+        const Point low = scaled(box.min), high = scaled(box.max);
+        if (round_ && !Box{low, high}.overlaps(extent_)) return false;
+        const bool seen =
+            on_side(low) || on_side(high) || on_side({low.x, high.y}) || on_side({high.x, low.y});
+        if (!seen || !round_) return seen;
+        const double dx = std::max({low.x - centre_.x, centre_.x - high.x, 0.0});
+        const double dy = std::max({low.y - centre_.y, centre_.y - high.y, 0.0});
+        return !(dx * dx + dy * dy > reach_);
+    }
+
+private:
+    static constexpr double MARGIN = 1e-9;
+
+    double scaled(double value, double origin) const {
+        return (halved_ ? 0.5 * value - 0.5 * origin : value - origin) * first_ * second_;
+    }
+    Point scaled(Point p) const { return {scaled(p.x, origin_.x), scaled(p.y, origin_.y)}; }
+
+    /// Of a scaled point: whether it may lie on c's side of ab.
+    bool on_side(Point p) const {
+        return !(cross(side_, p) + side_slack_ * (std::abs(p.x) + std::abs(p.y) + 1.0) < 0.0);
+    }
+
+    Point origin_;
+    bool halved_ = false;
+    double first_ = 1.0, second_ = 1.0;  ///< the power of two, in two factors that each stay a double
+    Point side_;                         ///< to b
+    double side_slack_ = 0.0;
+    bool round_ = false;
+    Point centre_;
+    double reach_radius_ = 0.0;  ///< the radius with its margin
+    double reach_ = 0.0;         ///< squared
+    Box extent_;
+};
+
 /// Vertices are stored by their spatial rank, and each brings the room for two faces beside those of its
-/// neighbours. At a million points the time goes to waiting for memory, not to arithmetic.
+/// neighbours. Built in rounds of growing size, each in spatial order, so that no step starts far from the
+/// last one and no long thin faces build up at the edge of what is done.
 class Triangulation {
 public:
     explicit Triangulation(std::span<const Point> points);
@@ -57,135 +136,158 @@ public:
     std::vector<Triangle> triangles() &&;
 
 private:
+    using Age = std::uint64_t;
+
     /// Side s runs from corners[s] to the next corner.
     struct Face {
-        std::array<Index, 3> corners;  ///< counter-clockwise; the last is the point that made the face
+        std::array<Index, 3> corners;  ///< counter-clockwise
         std::array<Index, 3> beyond;   ///< the face across each side
-        std::uint64_t birth : 63;
-        std::uint64_t alive : 1;
+        bool alive;
     };
 
     struct Vertex {
         Point at;
-        Index number;    ///< in the caller's list
-        Index face = 0;  ///< one that has this corner
+        Index number;           ///< in the caller's list; the enclosing corners follow the points
+        Index face = NO_INDEX;  ///< one that has this corner
     };
 
     /// A side of the cavity, which lies to its left.
     struct Rim {
-        std::uint64_t turn;
         Index from, to;
         Index outside;
     };
 
-    static constexpr std::size_t BATCH = 64;
+    /// A face that insertion in input order makes on the way: counter-clockwise, the latest corner, which
+    /// made it, last. Its corners may be copies of a point that a later copy replaced.
+    using Made = std::array<Index, 3>;
 
     static constexpr std::size_t next(std::size_t side) { return side == 2 ? 0 : side + 1; }
 
-    Point corner(const Face& face, std::size_t which) const { return vertices_[face.corners[which]].at; }
-    bool circle_holds(const Face& face, Point p) const {
-        return in_circle(corner(face, 0), corner(face, 1), corner(face, 2), p) >= 0;
+    /// The enclosing corners are the oldest.
+    Age age(Index vertex) const {
+        return vertex >= point_count_ ? vertex - point_count_ : Age{vertices_[vertex].number} + 3;
+    }
+    Index& later_copy(Index vertex) {
+        if (later_copies_.empty()) later_copies_.assign(point_count_, NO_INDEX);
+        return later_copies_[vertex];
+    }
+    AgedPoint aged(Index vertex) const { return {vertices_[vertex].at, age(vertex)}; }
+    bool circle_holds(const Face& face, Index vertex) const {
+        const auto [a, b, c] = face.corners;
+        return in_circle_by_age(aged(a), aged(b), aged(c), aged(vertex)) > 0;
     }
 
-    Index number(const Face& face, std::size_t which) const { return vertices_[face.corners[which]].number; }
+    std::vector<Index> insertion_order() const;
+    Index walk_to(Index vertex, Index start) const;
+    void dig_cavity(Index vertex, Index first);
+    void fill_cavity(Index vertex);
 
-    void read_ahead(std::span<const Placement> batch) const;
-    Index walk_to(Point p, Index start) const;
-    std::uint64_t turn_of(const Face& face, std::size_t side) const;
-    void dig_cavity(Point p, Index first);
-    void sort_rim();
-    void fill_cavity(Index point);
+    /// A face of the result, with the face its maker destroyed across the side facing it.
+    struct Listed {
+        Made made;
+        Made parent{NO_INDEX, NO_INDEX, NO_INDEX};  ///< until it is asked for
+    };
+
+    void list_copies();
+    Made parent(const Made& face);
+    Index in_mesh(Index vertex) const;
+    template <typename Visit>
+    void around(Index vertex, Visit visit) const;
+    Index apex(Index a, Index b, Index maker);
+    std::size_t place_of(Index a, Index b, const Made& in) const;
+    Made remembered_parent(const Made& face);
+    bool older(const Made& one, const Made& other);
 
     Index point_count_;
     std::vector<Vertex> vertices_;  ///< the points, then the corners of the super triangle
     std::vector<Face> faces_;
-    std::uint64_t births_ = 0;
+    /// By vertex, the later copy of the point that took its place in the mesh; empty while there is none.
+    std::vector<Index> later_copies_;
+    struct Remembered {
+        Made face{NO_INDEX, NO_INDEX, NO_INDEX};
+        Made parent;
+    };
+    std::vector<Remembered> remembered_;  ///< open addressing, by face; at most three quarters full
+    std::size_t remembered_count_ = 0;
+    /// By vertex of the mesh, where the copies of its point begin that it took the place of.
+    std::vector<Index> first_copy_;
+    std::vector<Index> copies_;
+    /// By face and by vertex, the last search that met it.
+    std::vector<std::uint32_t> face_seen_, vertex_seen_;
+    std::uint32_t search_ = 0;
 
-    // Of the current insertion; members only to keep their memory.
+    // Members only to keep their memory from one step to the next.
     std::vector<Index> cavity_;
     std::vector<Index> stack_;
-    std::vector<std::size_t> runs_;
     std::vector<Rim> rim_;
-    std::vector<Rim> merged_;
 };
 
 Triangulation::Triangulation(std::span<const Point> points)
     : point_count_(static_cast<Index>(points.size())),
       vertices_(points.size() + 3),
       faces_(2 * points.size() + 1) {
-    const std::vector<Placement> placements = spatial_order(points);
-    for (Index i = 0; i < point_count_; ++i) vertices_[placements[i].rank] = {points[i], i};
+    const std::vector<Index> ranks = spatial_order(points);
+    for (Index i = 0; i < point_count_; ++i) vertices_[ranks[i]] = {points[i], i};
 
     const Index left = point_count_, top = left + 1, right = left + 2;
     const std::array<Point, 3> enclosing = super_triangle(*bounds(points));
-    for (const Index i : {left, top, right}) vertices_[i] = {enclosing[i - left], i};
-    faces_[0] = {{top, left, right}, {NO_INDEX, NO_INDEX, NO_INDEX}, ++births_, true};
+    for (const Index i : {left, top, right}) vertices_[i] = {enclosing[i - left], i, 0};
+    faces_[0] = {{top, left, right}, {NO_INDEX, NO_INDEX, NO_INDEX}, true};
 
-    for (std::size_t first = 0; first < placements.size(); first += BATCH) {
-        const auto batch = std::span(placements).subspan(first, std::min(BATCH, placements.size() - first));
-        read_ahead(batch);
-        for (const auto [vertex, neighbour] : batch) {
-            const Point p = vertices_[vertex].at;
-            dig_cavity(p, walk_to(p, vertices_[neighbour].face));
-            fill_cavity(vertex);
-        }
-    }
-}
-
-/// Changes nothing; only brings into the cache what the insertions will need. Alone, each would wait for one
-/// face after another. Here all walk roughly towards their points in step, so that their waits overlap.
-void Triangulation::read_ahead(std::span<const Placement> batch) const {
-    constexpr int steps = 5;
-    const auto across = [&](Index face, std::size_t side) {
-        const Index other = faces_[face].beyond[side];
-        return other == NO_INDEX ? face : other;
-    };
-    std::array<Index, BATCH> reached;
-    for (std::size_t i = 0; i < batch.size(); ++i) reached[i] = vertices_[batch[i].neighbour].face;
-    for (int step = 0; step < steps; ++step) {
-        for (std::size_t i = 0; i < batch.size(); ++i) {
-            const Face& face = faces_[reached[i]];
-            const Point p = vertices_[batch[i].rank].at;
-            const Point a = corner(face, 0) - p, b = corner(face, 1) - p, c = corner(face, 2) - p;
-            // Chosen without a branch, which would be guessed wrong and hold up the other walks.
-            const std::size_t side = std::size_t{cross(a, b) >= 0.0} * (1 + std::size_t{cross(b, c) >= 0.0});
-            reached[i] = across(reached[i], side);
-        }
-    }
-    Index unused = 0;
-    for (const Index face : std::span(reached).first(batch.size())) {
-        for (std::size_t side = 0; side < 3; ++side) {
-            const Face& adjacent = faces_[across(face, side)];
-            unused += number(adjacent, 0) + number(adjacent, 1) + number(adjacent, 2);
-            // The faces one further, where a cavity of a few faces ends.
-            for (const Index further : adjacent.beyond) {
-                if (further != NO_INDEX) prefetch(&faces_[further]);
+    Index start = 0;
+    for (const Index vertex : insertion_order()) {
+        const Index found = walk_to(vertex, start);
+        if (!circle_holds(faces_[found], vertex)) {
+            // A later copy of the point stands at a corner of the face, and keeps its place.
+            for (const Index corner : faces_[found].corners) {
+                if (vertices_[corner].at == vertices_[vertex].at) later_copy(vertex) = corner;
             }
+            continue;
         }
+        dig_cavity(vertex, found);
+        fill_cavity(vertex);
+        start = vertices_[vertex].face;
     }
-    [[maybe_unused]] const volatile Index keeps_the_reads = unused;
 }
 
-/// Finds a face whose circle holds `p`. Any other face has `p` beyond one of its sides, and crossing that
-/// side never makes the walk loop, since the mesh is Delaunay.
-Index Triangulation::walk_to(Point p, Index start) const {
+/// Ranks, in rounds that double in size; a point's round is drawn from its rank, the same for every call.
+std::vector<Index> Triangulation::insertion_order() const {
+    constexpr int ROUNDS = 24;
+    const auto round_of = [](Index rank) {
+        // The leading zeros of a mixed number are as a coin tossed until it falls heads.
+        return ROUNDS - 1 - std::min(std::countl_zero(mixed(rank)), ROUNDS - 1);
+    };
+    std::array<std::size_t, ROUNDS + 1> place{};
+    for (Index rank = 0; rank < point_count_; ++rank) ++place[round_of(rank) + 1];
+    std::partial_sum(place.begin(), place.end(), place.begin());
+    std::vector<Index> order(point_count_);
+    for (Index rank = 0; rank < point_count_; ++rank) order[place[round_of(rank)]++] = rank;
+    return order;
+}
+
+/// Finds a face whose circle holds the vertex, or else the face whose closure does, which has an equal later
+/// point at a corner. A face that the point lies beyond one side of is left across that side; that never
+/// makes the walk loop, since the mesh is a Delaunay one.
+Index Triangulation::walk_to(Index vertex, Index start) const {
+    const Point p = vertices_[vertex].at;
     Index current = start;
-    for (Index previous = start; !circle_holds(faces_[current], p);) {
+    for (Index previous = start; !circle_holds(faces_[current], vertex);) {
         const Face& face = faces_[current];
         std::size_t side = 0;
-        while (face.beyond[side] == previous ||
-               orientation(corner(face, side), corner(face, next(side)), p) >= 0) {
+        while (side < 3 && (face.beyond[side] == previous ||
+                            orientation(vertices_[face.corners[side]].at,
+                                        vertices_[face.corners[next(side)]].at, p) >= 0)) {
             ++side;
         }
+        if (side == 3) break;
         previous = std::exchange(current, face.beyond[side]);
     }
     return current;
 }
 
-/// Floods from `first` over the faces whose circles hold `p`. With exact signs these are connected, and `p`
-/// sees the whole of their rim. Depth first, so that a fan is followed to its end before the flood turns
-/// back.
-void Triangulation::dig_cavity(Point p, Index first) {
+/// Floods from `first` over the faces whose circles hold the vertex. These are connected, and the vertex sees
+/// the whole of their rim.
+void Triangulation::dig_cavity(Index vertex, Index first) {
     rim_.clear();
     cavity_.assign(1, first);
     faces_[first].alive = false;
@@ -196,109 +298,270 @@ void Triangulation::dig_cavity(Point p, Index first) {
         for (std::size_t side = 0; side < 3; ++side) {
             const Index other = face.beyond[side];
             if (other != NO_INDEX && !faces_[other].alive) continue;
-            if (other != NO_INDEX && circle_holds(faces_[other], p)) {
+            if (other != NO_INDEX && circle_holds(faces_[other], vertex)) {
                 faces_[other].alive = false;
                 cavity_.push_back(other);
                 stack_.push_back(other);
             } else {
-                rim_.push_back({turn_of(face, side), face.corners[side], face.corners[next(side)], other});
+                rim_.push_back({face.corners[side], face.corners[next(side)], other});
             }
         }
     }
 }
 
-/// Older faces first. A face is listed as (a, b, point) with a < b, and its sides count from a in that
-/// direction.
-std::uint64_t Triangulation::turn_of(const Face& face, std::size_t side) const {
-    const bool listed_reversed = number(face, 0) > number(face, 1);
-    return 3 * std::uint64_t{face.birth} + (listed_reversed && side > 0 ? 3 - side : side);
-}
-
-/// Into the order of age. A large cavity is mostly fans, whose sides come, as the flood found them, in a few
-/// runs of rising or falling age: those are merged, not sorted afresh.
-void Triangulation::sort_rim() {
-    constexpr std::size_t SMALL = 8, MOST_RUNS = 8;
-    if (rim_.size() <= SMALL) {
-        std::ranges::sort(rim_, {}, &Rim::turn);
-        return;
-    }
-    runs_.assign(1, 0);
-    for (auto begin = rim_.begin(); begin != rim_.end() && runs_.size() <= MOST_RUNS + 1;) {
-        auto end = std::ranges::is_sorted_until(begin, rim_.end(), std::ranges::less{}, &Rim::turn);
-        if (end - begin == 1) {
-            end = std::ranges::is_sorted_until(begin, rim_.end(), std::ranges::greater{}, &Rim::turn);
-            std::reverse(begin, end);
+/// Joins the vertex to each side of the rim. The new faces take the places of the destroyed ones and, unless
+/// the vertex replaces an earlier copy inside the cavity, two more.
+void Triangulation::fill_cavity(Index vertex) {
+    if (cavity_.size() < rim_.size()) {
+        cavity_.insert(cavity_.end(), {2 * vertex + 1, 2 * vertex + 2});
+    } else {
+        for (const Index face : cavity_) {
+            for (const Index corner : faces_[face].corners) {
+                if (vertices_[corner].at == vertices_[vertex].at) later_copy(corner) = vertex;
+            }
         }
-        runs_.push_back(static_cast<std::size_t>(end - rim_.begin()));
-        begin = end;
     }
-    if (runs_.back() != rim_.size()) {
-        std::ranges::sort(rim_, {}, &Rim::turn);
-        return;
-    }
-    while (runs_.size() > 2) {
-        merged_.resize(rim_.size());
-        std::size_t kept = 1;
-        for (std::size_t r = 0; r + 1 < runs_.size(); r += 2) {
-            const std::size_t a = runs_[r], b = runs_[r + 1], c = r + 2 < runs_.size() ? runs_[r + 2] : b;
-            std::ranges::merge(rim_.begin() + a, rim_.begin() + b, rim_.begin() + b, rim_.begin() + c,
-                               merged_.begin() + a, {}, &Rim::turn, &Rim::turn);
-            runs_[kept++] = c;
-        }
-        runs_.resize(kept);
-        rim_.swap(merged_);
-    }
-}
-
-/// Joins `point` to each side of the rim. The new faces take the places of the destroyed ones and, unless the
-/// point is a repeat, two more.
-void Triangulation::fill_cavity(Index point) {
-    sort_rim();
-    if (cavity_.size() < rim_.size()) cavity_.insert(cavity_.end(), {2 * point + 1, 2 * point + 2});
     for (std::size_t i = 0; i < rim_.size(); ++i) {
         const Rim& side = rim_[i];
         const Index made = cavity_[i];
-        faces_[made] = {{side.from, side.to, point}, {side.outside, NO_INDEX, NO_INDEX}, ++births_, true};
+        faces_[made] = {{side.from, side.to, vertex}, {side.outside, NO_INDEX, NO_INDEX}, true};
         vertices_[side.from].face = made;
         if (side.outside == NO_INDEX) continue;
         Face& outside = faces_[side.outside];
         outside.beyond[outside.corners[0] == side.to ? 0 : outside.corners[1] == side.to ? 1 : 2] = made;
     }
     // Each vertex of the rim now names the face that starts there, which closes the fan.
-    for (const Index made : cavity_) {
+    for (const Index made : std::span(cavity_).first(rim_.size())) {
         const Index following = vertices_[faces_[made].corners[1]].face;
         faces_[made].beyond[1] = following;
         faces_[following].beyond[2] = made;
     }
-    vertices_[point].face = cavity_.front();
+    vertices_[vertex].face = cavity_.front();
 }
 
-/// Frees each part of the mesh as soon as it is no longer needed, so that the sort takes no more memory than
-/// the mesh did.
-std::vector<Triangle> Triangulation::triangles() && {
-    std::erase_if(faces_, [&](const Face& face) {
-        return !face.alive || std::ranges::max(face.corners) >= point_count_;
-    });
-    for (Face& face : faces_) {
-        const Index a = number(face, 0), b = number(face, 1);
-        face.corners = {std::min(a, b), std::max(a, b), number(face, 2)};
+/// Each vertex of the mesh with the earlier copies of its point that it took the place of.
+void Triangulation::list_copies() {
+    if (later_copies_.empty()) return;
+    first_copy_.assign(std::size_t{point_count_} + 2, 0);
+    for (Index vertex = 0; vertex < point_count_; ++vertex) {
+        if (later_copies_[vertex] != NO_INDEX) ++first_copy_[in_mesh(vertex) + 2];
     }
-    vertices_ = {};
+    std::partial_sum(first_copy_.begin(), first_copy_.end(), first_copy_.begin());
+    copies_.resize(first_copy_.back());
+    for (Index vertex = 0; vertex < point_count_; ++vertex) {
+        if (later_copies_[vertex] != NO_INDEX) copies_[first_copy_[in_mesh(vertex) + 1]++] = vertex;
+    }
+}
 
-    struct Aged {
-        std::uint64_t birth;
-        Triangle corners;
+/// The face that the maker of `face` destroyed across the side facing it. It belongs to the triangulation of
+/// the older points, in which it is the face on the maker's side of that side.
+Triangulation::Made Triangulation::parent(const Made& face) {
+    const auto [a, b, maker] = face;
+    const Index c = apex(a, b, maker);
+    const Age oldest = std::max({age(a), age(b), age(c)});
+    if (age(a) == oldest) return {b, c, a};
+    if (age(b) == oldest) return {c, a, b};
+    return {a, b, c};
+}
+
+/// The copy of the vertex's point that stands in the mesh.
+Index Triangulation::in_mesh(Index vertex) const {
+    if (later_copies_.empty() || vertex >= point_count_) return vertex;
+    while (later_copies_[vertex] != NO_INDEX) vertex = later_copies_[vertex];
+    return vertex;
+}
+
+/// Calls `visit` with each neighbour of a vertex of the mesh that no enclosing corner is, going round it.
+template <typename Visit>
+void Triangulation::around(Index vertex, Visit visit) const {
+    const Index first = vertices_[vertex].face;
+    Index current = first;
+    do {
+        const Face& face = faces_[current];
+        const std::size_t at = face.corners[0] == vertex ? 0 : face.corners[1] == vertex ? 1 : 2;
+        visit(face.corners[next(at)]);
+        current = face.beyond[at];
+    } while (current != first);
+}
+
+/// The corner opposite ab of the face on the left of ab among the points older than `maker`, which lies
+/// there: the point on that side whose circle through a and b holds no other. The maker's earlier neighbours
+/// in the mesh nearly always hold it. Any better point lies in the cap of the circle through a, b and the
+/// best so far on that side, and so at a corner of a face of the mesh that meets the cap; those faces are
+/// joined, and a flood over them from a face at a finds every one, each better point shrinking the cap it
+/// tests.
+Index Triangulation::apex(Index a, Index b, Index maker) {
+    const Age threshold = age(maker);
+    const Point from = vertices_[a].at, to = vertices_[b].at;
+    Index best = NO_INDEX;
+    const auto beats = [&](Index v) {
+        return v != best && v != a && v != b && age(v) < threshold &&
+               orientation(from, to, vertices_[v].at) > 0 &&
+               (best == NO_INDEX || in_circle_by_age(aged(a), aged(b), aged(best), aged(v)) > 0);
     };
-    std::vector<Aged> aged(faces_.size());
-    std::ranges::transform(faces_, aged.begin(), [](const Face& face) {
-        return Aged{face.birth, face.corners};
-    });
-    faces_ = {};
-    sort_by_digits(aged, &Aged::birth, births_);
+    // A point and the copies it took the place of, which are older and so may count where it does not.
+    const auto with_copies = [&](Index v, auto test) {
+        test(v);
+        if (first_copy_.empty() || v >= point_count_) return;
+        for (Index i = first_copy_[v]; i < first_copy_[v + 1]; ++i) test(copies_[i]);
+    };
+    const auto offer = [&](Index v) {
+        if (beats(v)) best = v;
+    };
 
-    std::vector<Triangle> listed(aged.size());
-    std::ranges::transform(aged, listed.begin(), &Aged::corners);
-    return listed;
+    around(in_mesh(maker), [&](Index v) { with_copies(v, offer); });
+    for (const Index end : {a, b}) {
+        if (best != NO_INDEX) break;
+        if (end < point_count_) around(in_mesh(end), [&](Index v) { with_copies(v, offer); });
+    }
+    for (Index corner = point_count_; corner < point_count_ + 3; ++corner) offer(corner);
+
+    if (++search_ == 0) {
+        std::ranges::fill(face_seen_, 0);
+        std::ranges::fill(vertex_seen_, 0);
+        search_ = 1;
+    }
+    Cap cap(from, to, vertices_[best].at);
+    const Index start = vertices_[in_mesh(a)].face;
+    face_seen_[start] = search_;
+    stack_.assign(1, start);
+    while (!stack_.empty()) {
+        const Face& face = faces_[stack_.back()];
+        stack_.pop_back();
+        for (const Index corner : face.corners) {
+            if (std::exchange(vertex_seen_[corner], search_) == search_) continue;
+            const Point at = vertices_[corner].at;
+            // The cap's own test first: it settles nearly every point without an exact sign.
+            if (!cap.may_meet({at, at})) continue;
+            with_copies(corner, [&](Index v) {
+                if (!beats(v)) return;
+                best = v;
+                cap = Cap(from, to, at);
+            });
+        }
+        for (const Index other : face.beyond) {
+            if (other == NO_INDEX || face_seen_[other] == search_) continue;
+            const auto [p, q, r] = faces_[other].corners;
+            Box box{vertices_[p].at, vertices_[p].at};
+            box.include(vertices_[q].at);
+            box.include(vertices_[r].at);
+            if (!cap.may_meet(box)) continue;
+            face_seen_[other] = search_;
+            stack_.push_back(other);
+        }
+    }
+    return best;
+}
+
+/// Of side ab in the face as the list gives it: (a, b, maker) with a < b, its sides counted from a.
+std::size_t Triangulation::place_of(Index a, Index b, const Made& in) const {
+    const bool listed_reversed = vertices_[in[0]].number > vertices_[in[1]].number;
+    const Index first = listed_reversed ? in[1] : in[0], second = listed_reversed ? in[0] : in[1];
+    if ((a == first && b == second) || (a == second && b == first)) return 0;
+    return a == second || b == second ? 1 : 2;
+}
+
+/// The parents that ties ask for are asked for again and again: an old face is an ancestor of many.
+Triangulation::Made Triangulation::remembered_parent(const Made& face) {
+    const auto slot_of = [&](const Made& key) {
+        const std::uint64_t whole = (std::uint64_t{key[0]} << 42) ^ (std::uint64_t{key[1]} << 21) ^ key[2];
+        return static_cast<std::size_t>(mixed(whole)) & (remembered_.size() - 1);
+    };
+    if (4 * (remembered_count_ + 1) > 3 * remembered_.size()) {
+        std::vector<Remembered> old(std::max<std::size_t>(1024, 2 * remembered_.size()));
+        old.swap(remembered_);
+        for (const Remembered& entry : old) {
+            if (entry.face[0] == NO_INDEX) continue;
+            std::size_t slot = slot_of(entry.face);
+            while (remembered_[slot].face[0] != NO_INDEX) slot = (slot + 1) & (remembered_.size() - 1);
+            remembered_[slot] = entry;
+        }
+    }
+    std::size_t slot = slot_of(face);
+    for (; remembered_[slot].face[0] != NO_INDEX; slot = (slot + 1) & (remembered_.size() - 1)) {
+        if (remembered_[slot].face == face) return remembered_[slot].parent;
+    }
+    ++remembered_count_;
+    remembered_[slot] = {face, parent(face)};
+    return remembered_[slot].parent;
+}
+
+/// Of two faces made by the same point, which came first.
+bool Triangulation::older(const Made& one, const Made& other) {
+    const Made one_parent = remembered_parent(one), other_parent = remembered_parent(other);
+    if (one_parent == other_parent)
+        return place_of(one[0], one[1], one_parent) < place_of(other[0], other[1], other_parent);
+    const Age one_maker = age(one_parent[2]), other_maker = age(other_parent[2]);
+    if (one_maker != other_maker) return one_maker < other_maker;
+    return older(one_parent, other_parent);
+}
+
+/// In the order of input-order insertion: by the point that made a face, then by the order of the face it
+/// destroyed across the side facing that point, then by that side's place in it. The first two parts settle
+/// nearly every pair; only ties look further back.
+std::vector<Triangle> Triangulation::triangles() && {
+    std::vector<Listed> listed;
+    listed.reserve(faces_.size());
+    for (const Face& face : faces_) {
+        if (!face.alive || std::ranges::max(face.corners) >= point_count_) continue;
+        auto [a, b, c] = face.corners;
+        const Age oldest = std::max({age(a), age(b), age(c)});
+        listed.push_back({age(a) == oldest   ? Made{b, c, a}
+                          : age(b) == oldest ? Made{c, a, b}
+                                             : Made{a, b, c}});
+    }
+    list_copies();
+    face_seen_.assign(faces_.size(), 0);
+    vertex_seen_.assign(vertices_.size(), 0);
+
+    // By the point that made them, counted out; the few faces of one point are then compared.
+    std::vector<Index> first_made(std::size_t{point_count_} + 2, 0);
+    for (const Listed& face : listed) ++first_made[vertices_[face.made[2]].number + 2];
+    std::partial_sum(first_made.begin(), first_made.end(), first_made.begin());
+    std::vector<Index> order(listed.size());
+    for (Index i = 0; i < listed.size(); ++i)
+        order[first_made[vertices_[listed[i].made[2]].number + 1]++] = i;
+    for (Index point = 0; point < point_count_; ++point) {
+        const auto made_by =
+            std::span(order).subspan(first_made[point], first_made[point + 1] - first_made[point]);
+        std::ranges::sort(made_by, [&](Index one, Index other) {
+            Listed &x = listed[one], &y = listed[other];
+            // The maker of a face's parent is no older than the face's two older corners, which bound it, and
+            // a parent is searched for only where the other's maker does not settle the pair.
+            const auto known = [](const Listed& face) { return face.parent[0] != NO_INDEX; };
+            const auto bound = [&](const Listed& face) {
+                return std::max(age(face.made[0]), age(face.made[1]));
+            };
+            const auto ask = [&](Listed& face) { face.parent = parent(face.made); };
+            if (!known(x) && !known(y)) ask(bound(x) <= bound(y) ? x : y);
+            if (!known(y)) {
+                if (bound(y) > age(x.parent[2])) return true;
+                ask(y);
+            }
+            if (!known(x)) {
+                if (bound(x) > age(y.parent[2])) return false;
+                ask(x);
+            }
+            if (x.parent == y.parent)
+                return place_of(x.made[0], x.made[1], x.parent) < place_of(y.made[0], y.made[1], y.parent);
+            const Age x_maker = age(x.parent[2]), y_maker = age(y.parent[2]);
+            if (x_maker != y_maker) return x_maker < y_maker;
+            return older(x.parent, y.parent);
+        });
+    }
+
+    faces_ = {};
+    face_seen_ = {};
+    vertex_seen_ = {};
+    copies_ = {};
+    remembered_ = {};
+    std::vector<Triangle> triangles(order.size());
+    std::ranges::transform(order, triangles.begin(), [&](Index i) {
+        const Made& made = listed[i].made;
+        const Index a = vertices_[made[0]].number, b = vertices_[made[1]].number;
+        return Triangle{std::min(a, b), std::max(a, b), vertices_[made[2]].number};
+    });
+    return triangles;
 }
 
 }  // namespace
