@@ -90,6 +90,14 @@ public:
         extent_ = extent_.widened(margin);
     }
 
+    /// Whether the whole cap lies inside the box, clear of its sides.
+    bool within(const Box& box) const {
+        if (!round_) return false;
+        const Point low = scaled(box.min), high = scaled(box.max);
+        return low.x < extent_.min.x && extent_.max.x < high.x && low.y < extent_.min.y &&
+               extent_.max.y < high.y;
+    }
+
     bool may_meet(const Box& box) const {
         const Point low = scaled(box.min), high = scaled(box.max);
         if (round_ && !Box{low, high}.overlaps(extent_)) return false;
@@ -157,6 +165,14 @@ private:
         Index outside;
     };
 
+    /// Vertices consecutive in rank, as the spatial order halved them.
+    struct Group {
+        Box box;
+        Age oldest;
+        Index first, count;
+        Index second = NO_INDEX;  ///< the group of the second half; that of the first follows this one
+    };
+
     /// A face that insertion in input order makes on the way: counter-clockwise, the latest corner, which
     /// made it, last. Its corners may be copies of a point that a later copy replaced.
     using Made = std::array<Index, 3>;
@@ -182,17 +198,16 @@ private:
     void dig_cavity(Index vertex, Index first);
     void fill_cavity(Index vertex);
 
-    /// A face of the result, with the face its maker destroyed across the side facing it.
+    /// A face of the result, with the face its maker destroyed across the side facing it where the list's
+    /// order asks for it.
     struct Listed {
         Made made;
-        Made parent{NO_INDEX, NO_INDEX, NO_INDEX};  ///< until it is asked for
+        Made parent{};
     };
 
-    void list_copies();
+    void list_neighbours(std::span<const Listed> faces);
+    Index group(Index first, Index count);
     Made parent(const Made& face);
-    Index in_mesh(Index vertex) const;
-    template <typename Visit>
-    void around(Index vertex, Visit visit) const;
     Index apex(Index a, Index b, Index maker);
     std::size_t place_of(Index a, Index b, const Made& in) const;
     Made remembered_parent(const Made& face);
@@ -201,6 +216,7 @@ private:
     Index point_count_;
     std::vector<Vertex> vertices_;  ///< the points, then the corners of the super triangle
     std::vector<Face> faces_;
+    std::vector<Group> groups_;
     /// By vertex, the later copy of the point that took its place in the mesh; empty while there is none.
     std::vector<Index> later_copies_;
     struct Remembered {
@@ -209,12 +225,8 @@ private:
     };
     std::vector<Remembered> remembered_;  ///< open addressing, by face; at most three quarters full
     std::size_t remembered_count_ = 0;
-    /// By vertex of the mesh, where the copies of its point begin that it took the place of.
-    std::vector<Index> first_copy_;
-    std::vector<Index> copies_;
-    /// By face and by vertex, the last search that met it.
-    std::vector<std::uint32_t> face_seen_, vertex_seen_;
-    std::uint32_t search_ = 0;
+    std::vector<Index> first_neighbour_;  ///< by vertex, where its neighbours in the mesh begin
+    std::vector<Index> neighbours_;
 
     // Members only to keep their memory from one step to the next.
     std::vector<Index> cavity_;
@@ -339,18 +351,44 @@ void Triangulation::fill_cavity(Index vertex) {
     vertices_[vertex].face = cavity_.front();
 }
 
-/// Each vertex of the mesh with the earlier copies of its point that it took the place of.
-void Triangulation::list_copies() {
-    if (later_copies_.empty()) return;
-    first_copy_.assign(std::size_t{point_count_} + 2, 0);
-    for (Index vertex = 0; vertex < point_count_; ++vertex) {
-        if (later_copies_[vertex] != NO_INDEX) ++first_copy_[in_mesh(vertex) + 2];
+/// Each vertex's neighbours together, which the search for a face's parent starts from: going round a vertex
+/// face by face would wait for memory at every step.
+void Triangulation::list_neighbours(std::span<const Listed> faces) {
+    first_neighbour_.assign(std::size_t{point_count_} + 2, 0);
+    for (const Listed& face : faces) {
+        for (const Index corner : face.made) ++first_neighbour_[corner + 2];
     }
-    std::partial_sum(first_copy_.begin(), first_copy_.end(), first_copy_.begin());
-    copies_.resize(first_copy_.back());
-    for (Index vertex = 0; vertex < point_count_; ++vertex) {
-        if (later_copies_[vertex] != NO_INDEX) copies_[first_copy_[in_mesh(vertex) + 1]++] = vertex;
+    std::partial_sum(first_neighbour_.begin(), first_neighbour_.end(), first_neighbour_.begin());
+    neighbours_.resize(first_neighbour_.back());
+    for (const Listed& face : faces) {
+        for (std::size_t i = 0; i < 3; ++i)
+            neighbours_[first_neighbour_[face.made[i] + 1]++] = face.made[next(i)];
     }
+}
+
+/// The groups of the `count` vertices from `first` on, the first of them in front; gives its place.
+Index Triangulation::group(Index first, Index count) {
+    const auto place = static_cast<Index>(groups_.size());
+    groups_.push_back({{vertices_[first].at, vertices_[first].at}, age(first), first, count});
+    if (count <= SMALL_GROUP) {
+        for (Index v = first; v < first + count; ++v) {
+            groups_[place].box.include(vertices_[v].at);
+            groups_[place].oldest = std::min(groups_[place].oldest, age(v));
+        }
+        return place;
+    }
+    const Index half = count / 2;
+    const Group& one = groups_[group(first, half)];
+    const Box box = one.box;
+    const Age oldest = one.oldest;
+    const Index second = group(first + half, count - half);
+    Group& whole = groups_[place];
+    whole.second = second;
+    whole.box = box;
+    whole.box.include(groups_[second].box.min);
+    whole.box.include(groups_[second].box.max);
+    whole.oldest = std::min(oldest, groups_[second].oldest);
+    return place;
 }
 
 /// The face that the maker of `face` destroyed across the side facing it. It belongs to the triangulation of
@@ -364,32 +402,9 @@ Triangulation::Made Triangulation::parent(const Made& face) {
     return {a, b, c};
 }
 
-/// The copy of the vertex's point that stands in the mesh.
-Index Triangulation::in_mesh(Index vertex) const {
-    if (later_copies_.empty() || vertex >= point_count_) return vertex;
-    while (later_copies_[vertex] != NO_INDEX) vertex = later_copies_[vertex];
-    return vertex;
-}
-
-/// Calls `visit` with each neighbour of a vertex of the mesh that no enclosing corner is, going round it.
-template <typename Visit>
-void Triangulation::around(Index vertex, Visit visit) const {
-    const Index first = vertices_[vertex].face;
-    Index current = first;
-    do {
-        const Face& face = faces_[current];
-        const std::size_t at = face.corners[0] == vertex ? 0 : face.corners[1] == vertex ? 1 : 2;
-        visit(face.corners[next(at)]);
-        current = face.beyond[at];
-    } while (current != first);
-}
-
 /// The corner opposite ab of the face on the left of ab among the points older than `maker`, which lies
 /// there: the point on that side whose circle through a and b holds no other. The maker's earlier neighbours
-/// in the mesh nearly always hold it. Any better point lies in the cap of the circle through a, b and the
-/// best so far on that side, and so at a corner of a face of the mesh that meets the cap; those faces are
-/// joined, and a flood over them from a face at a finds every one, each better point shrinking the cap it
-/// tests.
+/// in the mesh nearly always hold it; the search of the points in the circle of the best of them settles it.
 Index Triangulation::apex(Index a, Index b, Index maker) {
     const Age threshold = age(maker);
     const Point from = vertices_[a].at, to = vertices_[b].at;
@@ -399,55 +414,52 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
                orientation(from, to, vertices_[v].at) > 0 &&
                (best == NO_INDEX || in_circle_by_age(aged(a), aged(b), aged(best), aged(v)) > 0);
     };
-    // A point and the copies it took the place of, which are older and so may count where it does not.
-    const auto with_copies = [&](Index v, auto test) {
-        test(v);
-        if (first_copy_.empty() || v >= point_count_) return;
-        for (Index i = first_copy_[v]; i < first_copy_[v + 1]; ++i) test(copies_[i]);
-    };
-    const auto offer = [&](Index v) {
-        if (beats(v)) best = v;
-    };
 
-    around(in_mesh(maker), [&](Index v) { with_copies(v, offer); });
-    for (const Index end : {a, b}) {
-        if (best != NO_INDEX) break;
-        if (end < point_count_) around(in_mesh(end), [&](Index v) { with_copies(v, offer); });
+    for (const Index known : {maker, a, b}) {
+        Index in_mesh = known;
+        if (in_mesh >= point_count_) continue;
+        while (!later_copies_.empty() && later_copies_[in_mesh] != NO_INDEX) in_mesh = later_copies_[in_mesh];
+        for (const Index neighbour : std::span(neighbours_)
+                                         .subspan(first_neighbour_[in_mesh], first_neighbour_[in_mesh + 1] -
+                                                                                 first_neighbour_[in_mesh])) {
+            if (beats(neighbour)) best = neighbour;
+        }
     }
-    for (Index corner = point_count_; corner < point_count_ + 3; ++corner) offer(corner);
+    for (Index corner = point_count_; corner < point_count_ + 3; ++corner) {
+        if (beats(corner)) best = corner;
+    }
 
-    if (++search_ == 0) {
-        std::ranges::fill(face_seen_, 0);
-        std::ranges::fill(vertex_seen_, 0);
-        search_ = 1;
-    }
     Cap cap(from, to, vertices_[best].at);
-    const Index start = vertices_[in_mesh(a)].face;
-    face_seen_[start] = search_;
+    // Points of other groups lie outside a group's box, so a circle well inside one needs no search beyond
+    // it.
+    Index start = 0;
+    const Index known = a < point_count_ ? a : maker;
+    while (groups_[start].second != NO_INDEX) {
+        const Index second = groups_[start].second;
+        const Index half = groups_[second].first > known ? start + 1 : second;
+        if (!cap.within(groups_[half].box)) break;
+        start = half;
+    }
     stack_.assign(1, start);
     while (!stack_.empty()) {
-        const Face& face = faces_[stack_.back()];
+        const Group& group = groups_[stack_.back()];
+        const Index place = stack_.back();
         stack_.pop_back();
-        for (const Index corner : face.corners) {
-            if (std::exchange(vertex_seen_[corner], search_) == search_) continue;
-            const Point at = vertices_[corner].at;
-            // The cap's own test first: it settles nearly every point without an exact sign.
-            if (!cap.may_meet({at, at})) continue;
-            with_copies(corner, [&](Index v) {
-                if (!beats(v)) return;
-                best = v;
-                cap = Cap(from, to, at);
-            });
+        if (group.oldest >= threshold || !cap.may_meet(group.box)) continue;
+        if (group.second != NO_INDEX) {
+            // The half that holds a corner of ab last, to be searched first: a point found there narrows the
+            // search of the other.
+            const bool holds_known = groups_[group.second].first > known;
+            stack_.push_back(holds_known ? group.second : place + 1);
+            stack_.push_back(holds_known ? place + 1 : group.second);
+            continue;
         }
-        for (const Index other : face.beyond) {
-            if (other == NO_INDEX || face_seen_[other] == search_) continue;
-            const auto [p, q, r] = faces_[other].corners;
-            Box box{vertices_[p].at, vertices_[p].at};
-            box.include(vertices_[q].at);
-            box.include(vertices_[r].at);
-            if (!cap.may_meet(box)) continue;
-            face_seen_[other] = search_;
-            stack_.push_back(other);
+        for (Index v = group.first; v < group.first + group.count; ++v) {
+            // The cap's own test first: where the exact one has to work in whole numbers, it is slow.
+            const Point at = vertices_[v].at;
+            if (!cap.may_meet({at, at}) || !beats(v)) continue;
+            best = v;
+            cap = Cap(from, to, vertices_[best].at);
         }
     }
     return best;
@@ -510,9 +522,10 @@ std::vector<Triangle> Triangulation::triangles() && {
                           : age(b) == oldest ? Made{c, a, b}
                                              : Made{a, b, c}});
     }
-    list_copies();
-    face_seen_.assign(faces_.size(), 0);
-    vertex_seen_.assign(vertices_.size(), 0);
+    // The parents' searches need the vertices, their neighbours and the groups, no longer the faces.
+    faces_ = {};
+    list_neighbours(listed);
+    group(0, point_count_);
 
     // By the point that made them, counted out; the few faces of one point are then compared.
     std::vector<Index> first_made(std::size_t{point_count_} + 2, 0);
@@ -521,27 +534,19 @@ std::vector<Triangle> Triangulation::triangles() && {
     std::vector<Index> order(listed.size());
     for (Index i = 0; i < listed.size(); ++i)
         order[first_made[vertices_[listed[i].made[2]].number + 1]++] = i;
-    for (Index point = 0; point < point_count_; ++point) {
+    // A face alone in its group needs no parent. The others' are found in the list's own order, which is
+    // spatial, so that each search finds the last one's faces still near at hand.
+    for (Listed& face : listed) {
+        const Index maker = vertices_[face.made[2]].number;
+        if (first_made[maker + 1] - first_made[maker] > 1) face.parent = parent(face.made);
+    }
+    // The groups in spatial order too, for the ties' searches.
+    for (Index vertex = 0; vertex < point_count_; ++vertex) {
+        const Index point = vertices_[vertex].number;
         const auto made_by =
             std::span(order).subspan(first_made[point], first_made[point + 1] - first_made[point]);
         std::ranges::sort(made_by, [&](Index one, Index other) {
-            Listed &x = listed[one], &y = listed[other];
-            // The maker of a face's parent is no older than the face's two older corners, which bound it, and
-            // a parent is searched for only where the other's maker does not settle the pair.
-            const auto known = [](const Listed& face) { return face.parent[0] != NO_INDEX; };
-            const auto bound = [&](const Listed& face) {
-                return std::max(age(face.made[0]), age(face.made[1]));
-            };
-            const auto ask = [&](Listed& face) { face.parent = parent(face.made); };
-            if (!known(x) && !known(y)) ask(bound(x) <= bound(y) ? x : y);
-            if (!known(y)) {
-                if (bound(y) > age(x.parent[2])) return true;
-                ask(y);
-            }
-            if (!known(x)) {
-                if (bound(x) > age(y.parent[2])) return false;
-                ask(x);
-            }
+            const Listed &x = listed[one], &y = listed[other];
             if (x.parent == y.parent)
                 return place_of(x.made[0], x.made[1], x.parent) < place_of(y.made[0], y.made[1], y.parent);
             const Age x_maker = age(x.parent[2]), y_maker = age(y.parent[2]);
@@ -550,10 +555,8 @@ std::vector<Triangle> Triangulation::triangles() && {
         });
     }
 
-    faces_ = {};
-    face_seen_ = {};
-    vertex_seen_ = {};
-    copies_ = {};
+    neighbours_ = {};
+    groups_ = {};
     remembered_ = {};
     std::vector<Triangle> triangles(order.size());
     std::ranges::transform(order, triangles.begin(), [&](Index i) {
