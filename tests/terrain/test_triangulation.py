@@ -42,6 +42,7 @@ def lattice(rng):
 
 SCALES = (1e300, -1e300, 1.0, 0.1, 5e-324, -1e-310)
 FRACTION_SCALES = (1e-320, 5e-324, 1e300, -1e300, 1.0, 0.0)
+INTEGER_SCALES = (1e300, -1e300, 1.0, 5e-324, -5e-324, 1e-310)
 
 POINT_SETS = {
     "survey": lambda rng: [(EAST + rng.randrange(300) / 100, NORTH + rng.randrange(300) / 100) for _ in range(60)],
@@ -61,6 +62,11 @@ POINT_SETS = {
     "all magnitudes": lambda rng: [(x * s, y * s) for s in (1e305, 1.0, 5e-324) for x, y in lattice(rng)[:5]],
     "magnitudes mixed in each point": lambda rng: [
         (x * rng.choice(SCALES), y * rng.choice(SCALES)) for x, y in lattice(rng)[:24]
+    ],
+    # Sides far shorter than the circles through them: a search bounded by such a circle must still see them.
+    "small integers at every magnitude": lambda rng: [
+        (rng.choice(INTEGER_SCALES) * rng.randint(-1000, 1000), rng.choice(INTEGER_SCALES) * rng.randint(-1000, 1000))
+        for _ in range(100)
     ],
     "fractions of every magnitude": lambda rng: [
         (rng.choice(FRACTION_SCALES) * rng.random(), rng.choice(FRACTION_SCALES) * rng.random()) for _ in range(24)
