@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
 #include <utility>
+#ifdef QORV_CHECK_APEX
+#include <cstdio>
+#endif
 
-#include "common/prefetch.hpp"
 #include "terrain/coordinates.hpp"
 #include "terrain/model/predicates.hpp"
 #include "terrain/model/spatial_order.hpp"
@@ -31,25 +34,18 @@ std::array<Point, 3> super_triangle(const Box& box) {
     }
 }
 
-/// Sorts by a whole-number key no larger than `largest`, a few bits of it at a time from the lowest, each
-/// pass keeping the order of the one before. Linear in the items, where comparing them would not be.
-template <class Item>
-void sort_by_digits(std::vector<Item>& items, std::uint64_t Item::*key, std::uint64_t largest) {
-    constexpr int DIGIT_BITS = 11;
-    constexpr std::uint64_t DIGITS = std::uint64_t{1} << DIGIT_BITS;
-    std::vector<Item> sorted(items.size());
-    for (int shift = 0; shift < static_cast<int>(std::bit_width(largest)); shift += DIGIT_BITS) {
-        const auto digit = [&](const Item& item) { return (item.*key >> shift) & (DIGITS - 1); };
-        std::array<std::size_t, DIGITS> place{};
-        for (const Item& item : items) ++place[digit(item)];
-        std::exclusive_scan(place.begin(), place.end(), place.begin(), std::size_t{0});
-        for (const Item& item : items) sorted[place[digit(item)]++] = item;
-        items.swap(sorted);
-    }
+/// The bits of a number stirred so that each depends on all: near numbers give far ones.
+std::uint64_t mixed(std::uint64_t value) {
+    value += 0x9e3779b97f4a7c15;
+    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9;
+    value = (value ^ (value >> 27)) * 0x94d049bb133111eb;
+    return value ^ (value >> 31);
 }
 
 /// Vertices are stored by their spatial rank, and each brings the room for two faces beside those of its
-/// neighbours. At a million points the time goes to waiting for memory, not to arithmetic.
+/// neighbours. The points go in by rounds of their numbers that double in size, each round in spatial order,
+/// so that no step starts far from the last one. After each round the mesh is the one that insertion in input
+/// order has at that point, whatever the order inside the round; its neighbours are kept for the list.
 class Triangulation {
 public:
     explicit Triangulation(std::span<const Point> points);
@@ -57,135 +53,180 @@ public:
     std::vector<Triangle> triangles() &&;
 
 private:
+    using Age = std::uint64_t;
+
     /// Side s runs from corners[s] to the next corner.
     struct Face {
-        std::array<Index, 3> corners;  ///< counter-clockwise; the last is the point that made the face
+        std::array<Index, 3> corners;  ///< counter-clockwise
         std::array<Index, 3> beyond;   ///< the face across each side
-        std::uint64_t birth : 63;
-        std::uint64_t alive : 1;
+        bool alive;
     };
 
     struct Vertex {
         Point at;
-        Index number;    ///< in the caller's list
-        Index face = 0;  ///< one that has this corner
+        Index number;           ///< in the caller's list; the enclosing corners follow the points
+        Index face = NO_INDEX;  ///< one that has this corner
     };
 
     /// A side of the cavity, which lies to its left.
     struct Rim {
-        std::uint64_t turn;
         Index from, to;
         Index outside;
     };
 
-    static constexpr std::size_t BATCH = 64;
+    /// The mesh of the points numbered below `size`, as each vertex's neighbours: by the vertex's number, and
+    /// for the enclosing corners after those, where its list begins, which holds its length and then the
+    /// neighbours.
+    struct Stage {
+        Index size;
+        std::vector<Index> begins;
+        std::vector<Index> lists;
+    };
+
+    /// A face that insertion in input order makes on the way: counter-clockwise, the latest corner, which
+    /// made it, last. Its corners may be copies of a point that a later copy replaced.
+    using Made = std::array<Index, 3>;
+
+    /// The first round is this large; the others double.
+    static constexpr Index FIRST_ROUND = 64;
 
     static constexpr std::size_t next(std::size_t side) { return side == 2 ? 0 : side + 1; }
-
-    Point corner(const Face& face, std::size_t which) const { return vertices_[face.corners[which]].at; }
-    bool circle_holds(const Face& face, Point p) const {
-        return in_circle(corner(face, 0), corner(face, 1), corner(face, 2), p) >= 0;
+    static constexpr std::size_t previous(std::size_t side) { return side == 0 ? 2 : side - 1; }
+    static std::size_t round_of(Index number) {
+        return number < FIRST_ROUND ? 0 : static_cast<std::size_t>(std::bit_width(number / FIRST_ROUND));
     }
 
-    Index number(const Face& face, std::size_t which) const { return vertices_[face.corners[which]].number; }
+    /// The enclosing corners are the oldest.
+    Age age(Index vertex) const {
+        return vertex >= point_count_ ? vertex - point_count_ : Age{vertices_[vertex].number} + 3;
+    }
+    Index& later_copy(Index vertex) {
+        if (later_copies_.empty()) later_copies_.assign(point_count_, NO_INDEX);
+        return later_copies_[vertex];
+    }
+    AgedPoint aged(Index vertex) const { return {vertices_[vertex].at, age(vertex)}; }
+    std::span<const Index> around(const Stage& stage, Index vertex) const {
+        const Index place = vertex >= point_count_ ? stage.size + (vertex - point_count_) : vertices_[vertex].number;
+        const Index begin = stage.begins[place];
+        return std::span(stage.lists).subspan(begin + 1, stage.lists[begin]);
+    }
+    bool circle_holds(const Face& face, Index vertex) const {
+        const auto [a, b, c] = face.corners;
+        return in_circle_by_age(aged(a), aged(b), aged(c), aged(vertex)) > 0;
+    }
 
-    void read_ahead(std::span<const Placement> batch) const;
-    Index walk_to(Point p, Index start) const;
-    std::uint64_t turn_of(const Face& face, std::size_t side) const;
-    void dig_cavity(Point p, Index first);
-    void sort_rim();
-    void fill_cavity(Index point);
+    std::vector<std::vector<Index>> rounds() const;
+    Index walk_to(Index vertex, Index start) const;
+    void dig_cavity(Index vertex, Index first);
+    void fill_cavity(Index vertex);
+    void keep_stage(Index size, std::span<const std::vector<Index>> done);
+
+    /// A face of the result, with the face its maker destroyed across the side facing it where the list's
+    /// order asks for it.
+    struct Listed {
+        Made made;
+        Made parent{};
+    };
+
+    void list_copies();
+    Index copy_below(Index vertex, Age limit) const;
+    Made parent(const Made& face);
+    Index apex(Index a, Index b, Index maker);
+    std::size_t place_of(Index a, Index b, const Made& in) const;
+    Made remembered_parent(const Made& face);
+    bool older(const Made& one, const Made& other);
 
     Index point_count_;
     std::vector<Vertex> vertices_;  ///< the points, then the corners of the super triangle
     std::vector<Face> faces_;
-    std::uint64_t births_ = 0;
+    std::vector<Stage> stages_;  ///< one after each round
+    /// By vertex, the later copy of the point that took its place in the mesh; empty while there is none.
+    std::vector<Index> later_copies_;
+    /// Each group of copies of one point together, in order of age, by the copy that the mesh kept.
+    std::vector<std::pair<Index, Index>> copies_;
+    struct Remembered {
+        Made face{NO_INDEX, NO_INDEX, NO_INDEX};
+        Made parent;
+    };
+    std::vector<Remembered> remembered_;  ///< open addressing, by face; at most three quarters full
+    std::size_t remembered_count_ = 0;
+    std::vector<Index> seen_;  ///< by vertex, the last search that reached it
+    Index searches_ = 0;
 
-    // Of the current insertion; members only to keep their memory.
+    // Members only to keep their memory from one step to the next.
     std::vector<Index> cavity_;
     std::vector<Index> stack_;
-    std::vector<std::size_t> runs_;
     std::vector<Rim> rim_;
-    std::vector<Rim> merged_;
 };
 
 Triangulation::Triangulation(std::span<const Point> points)
     : point_count_(static_cast<Index>(points.size())),
       vertices_(points.size() + 3),
       faces_(2 * points.size() + 1) {
-    const std::vector<Placement> placements = spatial_order(points);
-    for (Index i = 0; i < point_count_; ++i) vertices_[placements[i].rank] = {points[i], i};
+    const std::vector<Index> ranks = spatial_order(points);
+    for (Index i = 0; i < point_count_; ++i) vertices_[ranks[i]] = {points[i], i};
 
     const Index left = point_count_, top = left + 1, right = left + 2;
     const std::array<Point, 3> enclosing = super_triangle(*bounds(points));
-    for (const Index i : {left, top, right}) vertices_[i] = {enclosing[i - left], i};
-    faces_[0] = {{top, left, right}, {NO_INDEX, NO_INDEX, NO_INDEX}, ++births_, true};
+    for (const Index i : {left, top, right}) vertices_[i] = {enclosing[i - left], i, 0};
+    faces_[0] = {{top, left, right}, {NO_INDEX, NO_INDEX, NO_INDEX}, true};
 
-    for (std::size_t first = 0; first < placements.size(); first += BATCH) {
-        const auto batch = std::span(placements).subspan(first, std::min(BATCH, placements.size() - first));
-        read_ahead(batch);
-        for (const auto [vertex, neighbour] : batch) {
-            const Point p = vertices_[vertex].at;
-            dig_cavity(p, walk_to(p, vertices_[neighbour].face));
-            fill_cavity(vertex);
-        }
-    }
-}
-
-/// Changes nothing; only brings into the cache what the insertions will need. Alone, each would wait for one
-/// face after another. Here all walk roughly towards their points in step, so that their waits overlap.
-void Triangulation::read_ahead(std::span<const Placement> batch) const {
-    constexpr int steps = 5;
-    const auto across = [&](Index face, std::size_t side) {
-        const Index other = faces_[face].beyond[side];
-        return other == NO_INDEX ? face : other;
-    };
-    std::array<Index, BATCH> reached;
-    for (std::size_t i = 0; i < batch.size(); ++i) reached[i] = vertices_[batch[i].neighbour].face;
-    for (int step = 0; step < steps; ++step) {
-        for (std::size_t i = 0; i < batch.size(); ++i) {
-            const Face& face = faces_[reached[i]];
-            const Point p = vertices_[batch[i].rank].at;
-            const Point a = corner(face, 0) - p, b = corner(face, 1) - p, c = corner(face, 2) - p;
-            // Chosen without a branch, which would be guessed wrong and hold up the other walks.
-            const std::size_t side = std::size_t{cross(a, b) >= 0.0} * (1 + std::size_t{cross(b, c) >= 0.0});
-            reached[i] = across(reached[i], side);
-        }
-    }
-    Index unused = 0;
-    for (const Index face : std::span(reached).first(batch.size())) {
-        for (std::size_t side = 0; side < 3; ++side) {
-            const Face& adjacent = faces_[across(face, side)];
-            unused += number(adjacent, 0) + number(adjacent, 1) + number(adjacent, 2);
-            // The faces one further, where a cavity of a few faces ends.
-            for (const Index further : adjacent.beyond) {
-                if (further != NO_INDEX) prefetch(&faces_[further]);
+    const std::vector<std::vector<Index>> by_round = rounds();
+    Index start = 0;
+    for (std::size_t round = 0; round < by_round.size(); ++round) {
+        for (const Index vertex : by_round[round]) {
+            const Index found = walk_to(vertex, start);
+            if (!circle_holds(faces_[found], vertex)) {
+                // A later copy of the point stands at a corner of the face, and keeps its place.
+                for (const Index corner : faces_[found].corners) {
+                    if (vertices_[corner].at == vertices_[vertex].at) later_copy(vertex) = corner;
+                }
+                continue;
             }
+            dig_cavity(vertex, found);
+            fill_cavity(vertex);
+            start = vertices_[vertex].face;
         }
+        const Index size = std::min(point_count_, FIRST_ROUND << round);
+        keep_stage(size, std::span(by_round).first(round + 1));
     }
-    [[maybe_unused]] const volatile Index keeps_the_reads = unused;
 }
 
-/// Finds a face whose circle holds `p`. Any other face has `p` beyond one of its sides, and crossing that
-/// side never makes the walk loop, since the mesh is Delaunay.
-Index Triangulation::walk_to(Point p, Index start) const {
+/// The vertices of each round, in the order of their ranks.
+std::vector<std::vector<Index>> Triangulation::rounds() const {
+    std::vector<std::vector<Index>> by_round(round_of(point_count_ - 1) + 1);
+    for (std::size_t round = 0; round < by_round.size(); ++round) {
+        const Index first = round == 0 ? 0 : FIRST_ROUND << (round - 1);
+        by_round[round].reserve(std::min(point_count_, FIRST_ROUND << round) - first);
+    }
+    for (Index vertex = 0; vertex < point_count_; ++vertex)
+        by_round[round_of(vertices_[vertex].number)].push_back(vertex);
+    return by_round;
+}
+
+/// Finds a face whose circle holds the vertex, or else the face whose closure does, which has an equal later
+/// point at a corner. A face that the point lies beyond one side of is left across that side; that never
+/// makes the walk loop, since the mesh is a Delaunay one.
+Index Triangulation::walk_to(Index vertex, Index start) const {
+    const Point p = vertices_[vertex].at;
     Index current = start;
-    for (Index previous = start; !circle_holds(faces_[current], p);) {
+    for (Index previous = start; !circle_holds(faces_[current], vertex);) {
         const Face& face = faces_[current];
         std::size_t side = 0;
-        while (face.beyond[side] == previous ||
-               orientation(corner(face, side), corner(face, next(side)), p) >= 0) {
+        while (side < 3 && (face.beyond[side] == previous ||
+                            orientation(vertices_[face.corners[side]].at,
+                                        vertices_[face.corners[next(side)]].at, p) >= 0)) {
             ++side;
         }
+        if (side == 3) break;
         previous = std::exchange(current, face.beyond[side]);
     }
     return current;
 }
 
-/// Floods from `first` over the faces whose circles hold `p`. With exact signs these are connected, and `p`
-/// sees the whole of their rim. Depth first, so that a fan is followed to its end before the flood turns
-/// back.
-void Triangulation::dig_cavity(Point p, Index first) {
+/// Floods from `first` over the faces whose circles hold the vertex. These are connected, and the vertex sees
+/// the whole of their rim.
+void Triangulation::dig_cavity(Index vertex, Index first) {
     rim_.clear();
     cavity_.assign(1, first);
     faces_[first].alive = false;
@@ -196,109 +237,290 @@ void Triangulation::dig_cavity(Point p, Index first) {
         for (std::size_t side = 0; side < 3; ++side) {
             const Index other = face.beyond[side];
             if (other != NO_INDEX && !faces_[other].alive) continue;
-            if (other != NO_INDEX && circle_holds(faces_[other], p)) {
+            if (other != NO_INDEX && circle_holds(faces_[other], vertex)) {
                 faces_[other].alive = false;
                 cavity_.push_back(other);
                 stack_.push_back(other);
             } else {
-                rim_.push_back({turn_of(face, side), face.corners[side], face.corners[next(side)], other});
+                rim_.push_back({face.corners[side], face.corners[next(side)], other});
             }
         }
     }
 }
 
-/// Older faces first. A face is listed as (a, b, point) with a < b, and its sides count from a in that
-/// direction.
-std::uint64_t Triangulation::turn_of(const Face& face, std::size_t side) const {
-    const bool listed_reversed = number(face, 0) > number(face, 1);
-    return 3 * std::uint64_t{face.birth} + (listed_reversed && side > 0 ? 3 - side : side);
-}
-
-/// Into the order of age. A large cavity is mostly fans, whose sides come, as the flood found them, in a few
-/// runs of rising or falling age: those are merged, not sorted afresh.
-void Triangulation::sort_rim() {
-    constexpr std::size_t SMALL = 8, MOST_RUNS = 8;
-    if (rim_.size() <= SMALL) {
-        std::ranges::sort(rim_, {}, &Rim::turn);
-        return;
-    }
-    runs_.assign(1, 0);
-    for (auto begin = rim_.begin(); begin != rim_.end() && runs_.size() <= MOST_RUNS + 1;) {
-        auto end = std::ranges::is_sorted_until(begin, rim_.end(), std::ranges::less{}, &Rim::turn);
-        if (end - begin == 1) {
-            end = std::ranges::is_sorted_until(begin, rim_.end(), std::ranges::greater{}, &Rim::turn);
-            std::reverse(begin, end);
+/// Joins the vertex to each side of the rim. The new faces take the places of the destroyed ones and, unless
+/// the vertex replaces an earlier copy inside the cavity, two more.
+void Triangulation::fill_cavity(Index vertex) {
+    if (cavity_.size() < rim_.size()) {
+        cavity_.insert(cavity_.end(), {2 * vertex + 1, 2 * vertex + 2});
+    } else {
+        for (const Index face : cavity_) {
+            for (const Index corner : faces_[face].corners) {
+                if (vertices_[corner].at == vertices_[vertex].at) later_copy(corner) = vertex;
+            }
         }
-        runs_.push_back(static_cast<std::size_t>(end - rim_.begin()));
-        begin = end;
     }
-    if (runs_.back() != rim_.size()) {
-        std::ranges::sort(rim_, {}, &Rim::turn);
-        return;
-    }
-    while (runs_.size() > 2) {
-        merged_.resize(rim_.size());
-        std::size_t kept = 1;
-        for (std::size_t r = 0; r + 1 < runs_.size(); r += 2) {
-            const std::size_t a = runs_[r], b = runs_[r + 1], c = r + 2 < runs_.size() ? runs_[r + 2] : b;
-            std::ranges::merge(rim_.begin() + a, rim_.begin() + b, rim_.begin() + b, rim_.begin() + c,
-                               merged_.begin() + a, {}, &Rim::turn, &Rim::turn);
-            runs_[kept++] = c;
-        }
-        runs_.resize(kept);
-        rim_.swap(merged_);
-    }
-}
-
-/// Joins `point` to each side of the rim. The new faces take the places of the destroyed ones and, unless the
-/// point is a repeat, two more.
-void Triangulation::fill_cavity(Index point) {
-    sort_rim();
-    if (cavity_.size() < rim_.size()) cavity_.insert(cavity_.end(), {2 * point + 1, 2 * point + 2});
     for (std::size_t i = 0; i < rim_.size(); ++i) {
         const Rim& side = rim_[i];
         const Index made = cavity_[i];
-        faces_[made] = {{side.from, side.to, point}, {side.outside, NO_INDEX, NO_INDEX}, ++births_, true};
+        faces_[made] = {{side.from, side.to, vertex}, {side.outside, NO_INDEX, NO_INDEX}, true};
         vertices_[side.from].face = made;
         if (side.outside == NO_INDEX) continue;
         Face& outside = faces_[side.outside];
         outside.beyond[outside.corners[0] == side.to ? 0 : outside.corners[1] == side.to ? 1 : 2] = made;
     }
     // Each vertex of the rim now names the face that starts there, which closes the fan.
-    for (const Index made : cavity_) {
+    for (const Index made : std::span(cavity_).first(rim_.size())) {
         const Index following = vertices_[faces_[made].corners[1]].face;
         faces_[made].beyond[1] = following;
         faces_[following].beyond[2] = made;
     }
-    vertices_[point].face = cavity_.front();
+    vertices_[vertex].face = cavity_.front();
 }
 
-/// Frees each part of the mesh as soon as it is no longer needed, so that the sort takes no more memory than
-/// the mesh did.
-std::vector<Triangle> Triangulation::triangles() && {
-    std::erase_if(faces_, [&](const Face& face) {
-        return !face.alive || std::ranges::max(face.corners) >= point_count_;
-    });
-    for (Face& face : faces_) {
-        const Index a = number(face, 0), b = number(face, 1);
-        face.corners = {std::min(a, b), std::max(a, b), number(face, 2)};
+/// Goes round each vertex of the rounds `done` that the mesh holds, face by face, in the order of the rounds
+/// and ranks, so that what one vertex reads lies near what the last one read.
+void Triangulation::keep_stage(Index size, std::span<const std::vector<Index>> done) {
+    Stage& stage = stages_.emplace_back();
+    stage.size = size;
+    stage.begins.assign(std::size_t{size} + 3, NO_INDEX);
+    stage.lists.reserve(std::size_t{7} * size + 16);
+    // The corners' neighbours are the other corners and the points that have them as neighbours.
+    std::array<std::vector<Index>, 3> at_corners;
+    for (Index corner = 0; corner < 3; ++corner) {
+        for (Index other = 0; other < 3; ++other) {
+            if (other != corner) at_corners[corner].push_back(point_count_ + other);
+        }
     }
-    vertices_ = {};
+    for (const std::vector<Index>& round : done) {
+        for (const Index vertex : round) {
+            // A copy of a point that a later copy replaced, or found in its place, has no faces.
+            const Index first = vertices_[vertex].face;
+            if (first == NO_INDEX || !faces_[first].alive || std::ranges::find(faces_[first].corners, vertex) == faces_[first].corners.end())
+                continue;
+            const auto begin = static_cast<Index>(stage.lists.size());
+            stage.begins[vertices_[vertex].number] = begin;
+            stage.lists.push_back(0);
+            Index current = first;
+            do {
+                const Face& around = faces_[current];
+                const std::size_t at = around.corners[0] == vertex ? 0 : around.corners[1] == vertex ? 1 : 2;
+                const Index neighbour = around.corners[next(at)];
+                stage.lists.push_back(neighbour);
+                if (neighbour >= point_count_) at_corners[neighbour - point_count_].push_back(vertex);
+                current = around.beyond[previous(at)];
+            } while (current != first);
+            stage.lists[begin] = static_cast<Index>(stage.lists.size() - begin - 1);
+        }
+    }
+    for (Index corner = 0; corner < 3; ++corner) {
+        stage.begins[std::size_t{size} + corner] = static_cast<Index>(stage.lists.size());
+        stage.lists.push_back(static_cast<Index>(at_corners[corner].size()));
+        stage.lists.insert(stage.lists.end(), at_corners[corner].begin(), at_corners[corner].end());
+    }
+}
 
-    struct Aged {
-        std::uint64_t birth;
-        Triangle corners;
+/// Groups the copies of each repeated point, if there are any.
+void Triangulation::list_copies() {
+    if (later_copies_.empty()) return;
+    const auto kept = [&](Index vertex) {
+        while (later_copies_[vertex] != NO_INDEX) vertex = later_copies_[vertex];
+        return vertex;
     };
-    std::vector<Aged> aged(faces_.size());
-    std::ranges::transform(faces_, aged.begin(), [](const Face& face) {
-        return Aged{face.birth, face.corners};
-    });
-    faces_ = {};
-    sort_by_digits(aged, &Aged::birth, births_);
+    for (Index vertex = 0; vertex < point_count_; ++vertex) {
+        if (later_copies_[vertex] != NO_INDEX) copies_.emplace_back(kept(vertex), vertex);
+    }
+    std::ranges::sort(copies_, {}, [&](const auto& copy) { return std::pair(copy.first, age(copy.second)); });
+}
 
-    std::vector<Triangle> listed(aged.size());
-    std::ranges::transform(aged, listed.begin(), &Aged::corners);
-    return listed;
+/// Of the copies of the point at `vertex`, the latest younger than `limit`, or NO_INDEX.
+Index Triangulation::copy_below(Index vertex, Age limit) const {
+    if (copies_.empty() || vertex >= point_count_) return age(vertex) < limit ? vertex : NO_INDEX;
+    Index kept = vertex;
+    while (later_copies_[kept] != NO_INDEX) kept = later_copies_[kept];
+    Index best = age(kept) < limit ? kept : NO_INDEX;
+    const auto group = std::ranges::equal_range(copies_, kept, {}, &std::pair<Index, Index>::first);
+    for (const auto& [unused, copy] : group) {
+        if (age(copy) < limit && (best == NO_INDEX || age(copy) > age(best))) best = copy;
+    }
+    return best;
+}
+
+/// The face that the maker of `face` destroyed across the side facing it. It belongs to the triangulation of
+/// the older points, in which it is the face on the maker's side of that side.
+Triangulation::Made Triangulation::parent(const Made& face) {
+    const auto [a, b, maker] = face;
+    const Index c = apex(a, b, maker);
+    const Age oldest = std::max({age(a), age(b), age(c)});
+    if (age(a) == oldest) return {b, c, a};
+    if (age(b) == oldest) return {c, a, b};
+    return {a, b, c};
+}
+
+/// The corner opposite ab of the face on the left of ab among the points older than `maker`: the point on
+/// that side whose circle through a and b holds no other. That circle holds the maker, and any point that
+/// beats the best so far lies inside the best one's circle. The mesh kept after the maker's round holds
+/// every older point and at most as many younger ones, and the points of a Delaunay mesh inside a circle are
+/// joined by its edges: so the search floods from the maker over the points inside, which are few.
+Index Triangulation::apex(Index a, Index b, Index maker) {
+    const Age threshold = age(maker);
+    const Stage& stage = stages_[round_of(vertices_[maker].number)];
+    const Point from = vertices_[a].at, to = vertices_[b].at;
+    Index best = NO_INDEX;
+    const auto beats = [&](Index v) {
+        return v != NO_INDEX && v != best && v != a && v != b && age(v) < threshold &&
+               orientation(from, to, vertices_[v].at) > 0 &&
+               (best == NO_INDEX || in_circle_by_age(aged(a), aged(b), aged(best), aged(v)) > 0);
+    };
+    // Numbered below the size, so younger than it and the three corners.
+    const Index start = copy_below(maker, Age{stage.size} + 3);
+    // The best of the maker's neighbours and the corners is nearly always the apex, and its circle is small.
+    if (const Index earlier = copy_below(start, threshold); beats(earlier)) best = earlier;
+    for (const Index neighbour : around(stage, start)) {
+        if (beats(copy_below(neighbour, threshold))) best = copy_below(neighbour, threshold);
+    }
+    for (Index corner = point_count_; corner < point_count_ + 3; ++corner) {
+        if (beats(corner)) best = corner;
+    }
+
+    if (seen_.empty()) seen_.assign(std::size_t{point_count_} + 3, 0);
+    // Beyond ab a better circle reaches further than a worse one, so a point found there outside may be
+    // inside the next: the flood starts again whenever the best changes, which is seldom.
+    for (Index flooded = NO_INDEX; flooded != best;) {
+        flooded = best;
+        const Index search = ++searches_;
+        seen_[start] = search;
+        stack_.assign(1, start);
+        while (!stack_.empty()) {
+            const Index vertex = stack_.back();
+            stack_.pop_back();
+            for (const Index neighbour : around(stage, vertex)) {
+                if (seen_[neighbour] == search || neighbour == a || neighbour == b) continue;
+                seen_[neighbour] = search;
+                if (in_circle_by_age(aged(a), aged(b), aged(best), aged(neighbour)) <= 0) continue;
+                stack_.push_back(neighbour);
+                if (const Index earlier = copy_below(neighbour, threshold); beats(earlier)) best = earlier;
+            }
+        }
+    }
+#ifdef QORV_CHECK_APEX
+    {
+        Index brute = NO_INDEX;
+        std::swap(brute, best);
+        for (Index corner = point_count_; corner < point_count_ + 3; ++corner) if (beats(corner)) best = corner;
+        const Index first_best = best;
+        for (Index v = 0; v < point_count_; ++v) if (copy_below(v, threshold) == v && beats(v)) best = v;
+        if (best != brute) {
+            int inside = 0;
+            for (Index corner = point_count_; corner < point_count_ + 3; ++corner) inside += in_circle_by_age(aged(a), aged(b), aged(first_best), aged(corner)) > 0;
+            std::fprintf(stderr, "apex differs: flood %u brute %u, corners inside first best's circle %d\n", brute, best, inside);
+            std::fprintf(stderr, "a %u b %u maker %u (numbers %u %u %u) stage size %u n %u; brute number %u inside flood's circle %d, its copy_below %u\n", a, b, maker, vertices_[a].number, vertices_[b].number, vertices_[maker].number, stage.size, point_count_, vertices_[best].number, in_circle_by_age(aged(a), aged(b), aged(brute), aged(best)), copy_below(best, Age{stage.size}+3));
+            std::fprintf(stderr, "points a %g %g b %g %g maker %g %g flood %g %g brute %g %g\n", vertices_[a].at.x, vertices_[a].at.y, vertices_[b].at.x, vertices_[b].at.y, vertices_[maker].at.x, vertices_[maker].at.y, vertices_[brute].at.x, vertices_[brute].at.y, vertices_[best].at.x, vertices_[best].at.y);
+            for (Index v = 0; v < point_count_ + 3; ++v) if (seen_[v] == searches_) std::fprintf(stderr, " seen %u (number %u) inside %d\n", v, vertices_[v].number, in_circle_by_age(aged(a), aged(b), aged(brute), aged(v)));
+        }
+    }
+#endif
+    return best;
+}
+/// Of side ab in the face as the list gives it: (a, b, maker) with a < b, its sides counted from a.
+std::size_t Triangulation::place_of(Index a, Index b, const Made& in) const {
+    const bool listed_reversed = vertices_[in[0]].number > vertices_[in[1]].number;
+    const Index first = listed_reversed ? in[1] : in[0], second = listed_reversed ? in[0] : in[1];
+    if ((a == first && b == second) || (a == second && b == first)) return 0;
+    return a == second || b == second ? 1 : 2;
+}
+
+/// The parents that ties ask for are asked for again and again: an old face is an ancestor of many.
+Triangulation::Made Triangulation::remembered_parent(const Made& face) {
+    const auto slot_of = [&](const Made& key) {
+        const std::uint64_t whole = (std::uint64_t{key[0]} << 42) ^ (std::uint64_t{key[1]} << 21) ^ key[2];
+        return static_cast<std::size_t>(mixed(whole)) & (remembered_.size() - 1);
+    };
+    if (4 * (remembered_count_ + 1) > 3 * remembered_.size()) {
+        std::vector<Remembered> old(std::max<std::size_t>(1024, 2 * remembered_.size()));
+        old.swap(remembered_);
+        for (const Remembered& entry : old) {
+            if (entry.face[0] == NO_INDEX) continue;
+            std::size_t slot = slot_of(entry.face);
+            while (remembered_[slot].face[0] != NO_INDEX) slot = (slot + 1) & (remembered_.size() - 1);
+            remembered_[slot] = entry;
+        }
+    }
+    std::size_t slot = slot_of(face);
+    for (; remembered_[slot].face[0] != NO_INDEX; slot = (slot + 1) & (remembered_.size() - 1)) {
+        if (remembered_[slot].face == face) return remembered_[slot].parent;
+    }
+    ++remembered_count_;
+    remembered_[slot] = {face, parent(face)};
+    return remembered_[slot].parent;
+}
+
+/// Of two faces made by the same point, which came first.
+bool Triangulation::older(const Made& one, const Made& other) {
+    const Made one_parent = remembered_parent(one), other_parent = remembered_parent(other);
+    if (one_parent == other_parent)
+        return place_of(one[0], one[1], one_parent) < place_of(other[0], other[1], other_parent);
+    const Age one_maker = age(one_parent[2]), other_maker = age(other_parent[2]);
+    if (one_maker != other_maker) return one_maker < other_maker;
+    return older(one_parent, other_parent);
+}
+
+/// In the order of input-order insertion: by the point that made a face, then by the order of the face it
+/// destroyed across the side facing that point, then by that side's place in it. The first two parts settle
+/// nearly every pair; only ties look further back.
+std::vector<Triangle> Triangulation::triangles() && {
+    std::vector<Listed> listed;
+    listed.reserve(faces_.size());
+    for (const Face& face : faces_) {
+        if (!face.alive || std::ranges::max(face.corners) >= point_count_) continue;
+        auto [a, b, c] = face.corners;
+        const Age oldest = std::max({age(a), age(b), age(c)});
+        listed.push_back({age(a) == oldest   ? Made{b, c, a}
+                          : age(b) == oldest ? Made{c, a, b}
+                                             : Made{a, b, c}});
+    }
+    // The parents' searches need the vertices and the kept stages, no longer the faces.
+    faces_ = {};
+    list_copies();
+
+    // By the point that made them, counted out; the few faces of one point are then compared.
+    std::vector<Index> first_made(std::size_t{point_count_} + 2, 0);
+    for (const Listed& face : listed) ++first_made[vertices_[face.made[2]].number + 2];
+    std::partial_sum(first_made.begin(), first_made.end(), first_made.begin());
+    std::vector<Index> order(listed.size());
+    for (Index i = 0; i < listed.size(); ++i)
+        order[first_made[vertices_[listed[i].made[2]].number + 1]++] = i;
+    // A face alone in its group needs no parent. The others' are found in the list's own order, which is
+    // spatial, so that each search finds the last one's faces still near at hand.
+    for (Listed& face : listed) {
+        const Index maker = vertices_[face.made[2]].number;
+        if (first_made[maker + 1] - first_made[maker] > 1) face.parent = parent(face.made);
+    }
+    // The groups in spatial order too, for the ties' searches.
+    for (Index vertex = 0; vertex < point_count_; ++vertex) {
+        const Index point = vertices_[vertex].number;
+        const auto made_by =
+            std::span(order).subspan(first_made[point], first_made[point + 1] - first_made[point]);
+        std::ranges::sort(made_by, [&](Index one, Index other) {
+            const Listed &x = listed[one], &y = listed[other];
+            if (x.parent == y.parent)
+                return place_of(x.made[0], x.made[1], x.parent) < place_of(y.made[0], y.made[1], y.parent);
+            const Age x_maker = age(x.parent[2]), y_maker = age(y.parent[2]);
+            if (x_maker != y_maker) return x_maker < y_maker;
+            return older(x.parent, y.parent);
+        });
+    }
+
+    stages_ = {};
+    seen_ = {};
+    remembered_ = {};
+    std::vector<Triangle> triangles(order.size());
+    std::ranges::transform(order, triangles.begin(), [&](Index i) {
+        const Made& made = listed[i].made;
+        const Index a = vertices_[made[0]].number, b = vertices_[made[1]].number;
+        return Triangle{std::min(a, b), std::max(a, b), vertices_[made[2]].number};
+    });
+    return triangles;
 }
 
 }  // namespace

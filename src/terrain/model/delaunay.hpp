@@ -1,9 +1,12 @@
-// Delaunay triangulation by inserting the points, in their order, into one far enclosing triangle.
+// Delaunay triangulation of plan points, as insertion of the points in their order into one far enclosing
+// triangle defines it.
 //
-// A new point destroys every triangle whose circumcircle holds it, inside or on the line, and is joined to
-// the rim of the cavity. Callers see the order of the result, so it is part of the contract: triangles are
-// listed by age, and those of one point are made in the order of the destroyed triangles and their sides.
-// That is the list which a scan of all triangles for each point would give; here only the cavity is visited.
+// That insertion destroys every triangle whose circumcircle holds the new point, inside or on the line, and
+// joins the point to the rim of the cavity. Its triangles do not depend on the order: a point on a circle is
+// settled as if the later of the points lay inside, and under that rule the triangulation is unique. So they
+// are built here in spatial order. Callers see the order of the list, which is part of the contract:
+// triangles are listed by age, and those of one point in the order of the triangles it destroyed and of their
+// sides. That order is a function of the points too, and is found from the finished mesh.
 #pragma once
 
 #include <span>

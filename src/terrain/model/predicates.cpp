@@ -185,4 +185,25 @@ int in_circle(Point a, Point b, Point c, Point p) {
     return settled_in_circle(a, b, c, p);
 }
 
+int in_circle_by_age(AgedPoint a, AgedPoint b, AgedPoint c, AgedPoint p) {
+    if (const int sign = in_circle(a.at, b.at, c.at, p.at)) return sign;
+    // The determinant is linear in each lift; lowering one lift moves it by minus that lift's cofactor, which
+    // is the orientation of the three other points, signed by the place of the lowered one.
+    struct Lowered {
+        std::uint64_t age;
+        Point first, second, third;
+        int sign;
+    };
+    std::array<Lowered, 4> by_age{{{p.age, a.at, b.at, c.at, 1},
+                                   {a.age, p.at, b.at, c.at, -1},
+                                   {b.age, p.at, c.at, a.at, -1},
+                                   {c.age, p.at, a.at, b.at, -1}}};
+    std::ranges::sort(by_age, std::ranges::greater{}, &Lowered::age);
+    for (const Lowered& lowered : by_age) {
+        if (const int sign = orientation(lowered.first, lowered.second, lowered.third))
+            return lowered.sign * sign;
+    }
+    return 0;
+}
+
 }  // namespace qorv::terrain

@@ -4,6 +4,8 @@
 // rounding error, as it nearly always does; otherwise the determinant is evaluated again without rounding.
 #pragma once
 
+#include <cstdint>
+
 #include "common/point.hpp"
 
 namespace qorv::terrain {
@@ -13,5 +15,18 @@ int orientation(Point a, Point b, Point c);
 
 /// 1 when `p` lies inside the circle through the counter-clockwise `a`, `b`, `c`, -1 outside, 0 on it.
 int in_circle(Point a, Point b, Point c, Point p);
+
+/// A point and its age; no two points of one set share an age.
+struct AgedPoint {
+    Point at;
+    std::uint64_t age;
+};
+
+/// As `in_circle`, with a point on the circle settled as if each point's lift onto the paraboloid were
+/// lowered by an infinitesimal that grows with its age, so fast that the latest outweighs all older ones. The
+/// four lifts then lie on no common plane unless the points lie on one line, so the sign is 1 or -1 for any
+/// triangle. The triangulation under this rule is unique, and so the same whatever order the points are
+/// inserted in.
+int in_circle_by_age(AgedPoint a, AgedPoint b, AgedPoint c, AgedPoint p);
 
 }  // namespace qorv::terrain
