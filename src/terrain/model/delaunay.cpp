@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
 #include <utility>
-#ifdef QORV_CHECK_APEX
-#include <cstdio>
-#endif
 
+#include "common/prefetch.hpp"
 #include "terrain/coordinates.hpp"
 #include "terrain/model/predicates.hpp"
 #include "terrain/model/spatial_order.hpp"
@@ -43,12 +40,10 @@ std::uint64_t mixed(std::uint64_t value) {
 }
 
 /// Vertices are stored by their spatial rank, and each brings the room for two faces beside those of its
-/// neighbours. The points go in by rounds of their numbers that double in size, each round in spatial order,
-/// so that no step starts far from the last one. After each round the mesh is the one that insertion in input
-/// order has at that point, whatever the order inside the round; its neighbours are kept for the list.
+/// neighbours. At a million points the time goes to waiting for memory, not to arithmetic.
 class Triangulation {
 public:
-    explicit Triangulation(std::span<const Point> points);
+    Triangulation(std::span<const Point> points, Index in_order);
 
     std::vector<Triangle> triangles() &&;
 
@@ -57,19 +52,21 @@ private:
 
     /// Side s runs from corners[s] to the next corner.
     struct Face {
-        std::array<Index, 3> corners;  ///< counter-clockwise
+        std::array<Index, 3> corners;  ///< counter-clockwise; the last is the point that made the face
         std::array<Index, 3> beyond;   ///< the face across each side
-        bool alive;
+        std::uint64_t birth : 63;
+        std::uint64_t alive : 1;
     };
 
     struct Vertex {
         Point at;
-        Index number;           ///< in the caller's list; the enclosing corners follow the points
-        Index face = NO_INDEX;  ///< one that has this corner
+        Index number;    ///< in the caller's list; the enclosing corners follow the points
+        Index face = 0;  ///< one that has this corner
     };
 
     /// A side of the cavity, which lies to its left.
     struct Rim {
+        std::uint64_t turn;
         Index from, to;
         Index outside;
     };
@@ -87,46 +84,61 @@ private:
     /// made it, last. Its corners may be copies of a point that a later copy replaced.
     using Made = std::array<Index, 3>;
 
-    /// The first round is this large; the others double.
+    /// A face of the result, with its birth where it was made in input order, or else the face its maker
+    /// destroyed across the side facing it where the list's order asks for it.
+    struct Listed {
+        Made made;
+        std::uint64_t birth;
+        Made parent{};
+    };
+
+    static constexpr std::size_t BATCH = 64;
+    /// Insertion in input order goes on while the faces it destroys stay below this many a point, judged
+    /// from this many points on.
+    static constexpr std::uint64_t MOST_DESTROYED = 12;
+    static constexpr Index LEAST_JUDGED = 4096;
+    /// The rounds after that double in size, from at least this many points.
     static constexpr Index FIRST_ROUND = 64;
 
     static constexpr std::size_t next(std::size_t side) { return side == 2 ? 0 : side + 1; }
     static constexpr std::size_t previous(std::size_t side) { return side == 0 ? 2 : side - 1; }
-    static std::size_t round_of(Index number) {
-        return number < FIRST_ROUND ? 0 : static_cast<std::size_t>(std::bit_width(number / FIRST_ROUND));
-    }
 
     /// The enclosing corners are the oldest.
     Age age(Index vertex) const {
         return vertex >= point_count_ ? vertex - point_count_ : Age{vertices_[vertex].number} + 3;
     }
+    AgedPoint aged(Index vertex) const { return {vertices_[vertex].at, age(vertex)}; }
+    Point corner(const Face& face, std::size_t which) const { return vertices_[face.corners[which]].at; }
+    Index number(const Face& face, std::size_t which) const { return vertices_[face.corners[which]].number; }
+    bool circle_holds(const Face& face, Index vertex) const {
+        const auto [a, b, c] = face.corners;
+        return in_circle_by_age(aged(a), aged(b), aged(c), aged(vertex)) > 0;
+    }
+    bool made_in_order(Index maker) const { return maker < point_count_ && vertices_[maker].number < in_order_; }
     Index& later_copy(Index vertex) {
         if (later_copies_.empty()) later_copies_.assign(point_count_, NO_INDEX);
         return later_copies_[vertex];
     }
-    AgedPoint aged(Index vertex) const { return {vertices_[vertex].at, age(vertex)}; }
+    std::size_t round_of(Index vertex) const {
+        return static_cast<std::size_t>(std::ranges::upper_bound(round_ends_, vertices_[vertex].number) -
+                                        round_ends_.begin());
+    }
     std::span<const Index> around(const Stage& stage, Index vertex) const {
         const Index place = vertex >= point_count_ ? stage.size + (vertex - point_count_) : vertices_[vertex].number;
         const Index begin = stage.begins[place];
         return std::span(stage.lists).subspan(begin + 1, stage.lists[begin]);
     }
-    bool circle_holds(const Face& face, Index vertex) const {
-        const auto [a, b, c] = face.corners;
-        return in_circle_by_age(aged(a), aged(b), aged(c), aged(vertex)) > 0;
-    }
 
-    std::vector<std::vector<Index>> rounds() const;
+    Index insert_in_order(std::span<const Placement> placements, Index most);
+    void insert_in_rounds();
+    void read_ahead(std::span<const Placement> batch) const;
     Index walk_to(Index vertex, Index start) const;
     void dig_cavity(Index vertex, Index first);
+    std::uint64_t turn_of(const Face& face, std::size_t side) const;
+    void sort_rim();
     void fill_cavity(Index vertex);
-    void keep_stage(Index size, std::span<const std::vector<Index>> done);
-
-    /// A face of the result, with the face its maker destroyed across the side facing it where the list's
-    /// order asks for it.
-    struct Listed {
-        Made made;
-        Made parent{};
-    };
+    void keep_births();
+    void keep_stage(Index size);
 
     void list_copies();
     Index copy_below(Index vertex, Age limit) const;
@@ -134,12 +146,21 @@ private:
     Index apex(Index a, Index b, Index maker);
     std::size_t place_of(Index a, Index b, const Made& in) const;
     Made remembered_parent(const Made& face);
+    std::uint64_t birth_of(const Made& face) const;
     bool older(const Made& one, const Made& other);
 
     Index point_count_;
     std::vector<Vertex> vertices_;  ///< the points, then the corners of the super triangle
     std::vector<Face> faces_;
-    std::vector<Stage> stages_;  ///< one after each round
+    std::uint64_t births_ = 0;
+    Index in_order_ = 0;  ///< the points numbered below this went in in their order
+    bool sorting_rims_ = true;
+    Index last_made_ = 0;  ///< a face of the latest point
+
+    std::vector<Index> round_ends_;  ///< after that, of each round
+    std::vector<Stage> stages_;      ///< after each round
+    /// Of each face when the points went in in order no longer, by its corners in ascending order.
+    std::vector<std::pair<Made, std::uint64_t>> births_then_;
     /// By vertex, the later copy of the point that took its place in the mesh; empty while there is none.
     std::vector<Index> later_copies_;
     /// Each group of copies of one point together, in order of age, by the copy that the mesh kept.
@@ -153,29 +174,74 @@ private:
     std::vector<Index> seen_;  ///< by vertex, the last search that reached it
     Index searches_ = 0;
 
-    // Members only to keep their memory from one step to the next.
+    // Of the current insertion; members only to keep their memory.
     std::vector<Index> cavity_;
     std::vector<Index> stack_;
+    std::vector<std::size_t> runs_;
     std::vector<Rim> rim_;
+    std::vector<Rim> merged_;
 };
 
-Triangulation::Triangulation(std::span<const Point> points)
+Triangulation::Triangulation(std::span<const Point> points, Index in_order)
     : point_count_(static_cast<Index>(points.size())),
       vertices_(points.size() + 3),
       faces_(2 * points.size() + 1) {
-    const std::vector<Index> ranks = spatial_order(points);
-    for (Index i = 0; i < point_count_; ++i) vertices_[ranks[i]] = {points[i], i};
+    const std::vector<Placement> placements = spatial_order(points);
+    for (Index i = 0; i < point_count_; ++i) vertices_[placements[i].rank] = {points[i], i};
 
     const Index left = point_count_, top = left + 1, right = left + 2;
     const std::array<Point, 3> enclosing = super_triangle(*bounds(points));
-    for (const Index i : {left, top, right}) vertices_[i] = {enclosing[i - left], i, 0};
-    faces_[0] = {{top, left, right}, {NO_INDEX, NO_INDEX, NO_INDEX}, true};
+    for (const Index i : {left, top, right}) vertices_[i] = {enclosing[i - left], i};
+    faces_[0] = {{top, left, right}, {NO_INDEX, NO_INDEX, NO_INDEX}, ++births_, true};
 
-    const std::vector<std::vector<Index>> by_round = rounds();
-    Index start = 0;
-    for (std::size_t round = 0; round < by_round.size(); ++round) {
-        for (const Index vertex : by_round[round]) {
-            const Index found = walk_to(vertex, start);
+    in_order_ = insert_in_order(placements, in_order);
+    if (in_order_ == point_count_) return;
+    keep_births();
+    sorting_rims_ = false;
+    insert_in_rounds();
+}
+
+/// Inserts the points in their order, in batches whose walks are read ahead together, as long as that stays
+/// quick and no further than `most`. Gives how far it went.
+Index Triangulation::insert_in_order(std::span<const Placement> placements, Index most) {
+    std::uint64_t destroyed = 0;
+    Index done = 0;
+    while (done < std::min(most, point_count_)) {
+        if (done >= LEAST_JUDGED && destroyed > MOST_DESTROYED * done) break;
+        const auto batch = placements.subspan(done, std::min<std::size_t>({BATCH, point_count_ - done, most - done}));
+        read_ahead(batch);
+        for (const auto [vertex, neighbour] : batch) {
+            dig_cavity(vertex, walk_to(vertex, vertices_[neighbour].face));
+            destroyed += cavity_.size();
+            fill_cavity(vertex);
+        }
+        done += static_cast<Index>(batch.size());
+    }
+    return done;
+}
+
+/// The rest, by rounds of their numbers that double in size, each round in spatial order, so that no step
+/// starts far from the last one. After each round the mesh is the one that insertion in input order has at
+/// that point, whatever the order inside the round; its neighbours are kept for the list.
+void Triangulation::insert_in_rounds() {
+    for (Index end = in_order_; end < point_count_;) {
+        end = std::min(point_count_, std::max(2 * end, end + FIRST_ROUND));
+        round_ends_.push_back(end);
+    }
+    std::vector<Index> by_round(point_count_ - in_order_);
+    std::vector<Index> place(round_ends_.size() + 1, 0);
+    for (Index vertex = 0; vertex < point_count_; ++vertex) {
+        if (vertices_[vertex].number >= in_order_) ++place[round_of(vertex) + 1];
+    }
+    std::partial_sum(place.begin(), place.end(), place.begin());
+    const std::vector<Index> begins = place;
+    for (Index vertex = 0; vertex < point_count_; ++vertex) {
+        if (vertices_[vertex].number >= in_order_) by_round[place[round_of(vertex)]++] = vertex;
+    }
+
+    for (std::size_t round = 0; round < round_ends_.size(); ++round) {
+        for (const Index vertex : std::span(by_round).subspan(begins[round], begins[round + 1] - begins[round])) {
+            const Index found = walk_to(vertex, last_made_);
             if (!circle_holds(faces_[found], vertex)) {
                 // A later copy of the point stands at a corner of the face, and keeps its place.
                 for (const Index corner : faces_[found].corners) {
@@ -185,37 +251,56 @@ Triangulation::Triangulation(std::span<const Point> points)
             }
             dig_cavity(vertex, found);
             fill_cavity(vertex);
-            start = vertices_[vertex].face;
         }
-        const Index size = std::min(point_count_, FIRST_ROUND << round);
-        keep_stage(size, std::span(by_round).first(round + 1));
+        keep_stage(round_ends_[round]);
     }
 }
 
-/// The vertices of each round, in the order of their ranks.
-std::vector<std::vector<Index>> Triangulation::rounds() const {
-    std::vector<std::vector<Index>> by_round(round_of(point_count_ - 1) + 1);
-    for (std::size_t round = 0; round < by_round.size(); ++round) {
-        const Index first = round == 0 ? 0 : FIRST_ROUND << (round - 1);
-        by_round[round].reserve(std::min(point_count_, FIRST_ROUND << round) - first);
+/// Changes nothing; only brings into the cache what the insertions will need. Alone, each would wait for one
+/// face after another. Here all walk roughly towards their points in step, so that their waits overlap.
+void Triangulation::read_ahead(std::span<const Placement> batch) const {
+    constexpr int steps = 5;
+    const auto across = [&](Index face, std::size_t side) {
+        const Index other = faces_[face].beyond[side];
+        return other == NO_INDEX ? face : other;
+    };
+    std::array<Index, BATCH> reached;
+    for (std::size_t i = 0; i < batch.size(); ++i) reached[i] = vertices_[batch[i].neighbour].face;
+    for (int step = 0; step < steps; ++step) {
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            const Face& face = faces_[reached[i]];
+            const Point p = vertices_[batch[i].rank].at;
+            const Point a = corner(face, 0) - p, b = corner(face, 1) - p, c = corner(face, 2) - p;
+            // Chosen without a branch, which would be guessed wrong and hold up the other walks.
+            const std::size_t side = std::size_t{cross(a, b) >= 0.0} * (1 + std::size_t{cross(b, c) >= 0.0});
+            reached[i] = across(reached[i], side);
+        }
     }
-    for (Index vertex = 0; vertex < point_count_; ++vertex)
-        by_round[round_of(vertices_[vertex].number)].push_back(vertex);
-    return by_round;
+    Index unused = 0;
+    for (const Index face : std::span(reached).first(batch.size())) {
+        for (std::size_t side = 0; side < 3; ++side) {
+            const Face& adjacent = faces_[across(face, side)];
+            unused += number(adjacent, 0) + number(adjacent, 1) + number(adjacent, 2);
+            // The faces one further, where a cavity of a few faces ends.
+            for (const Index further : adjacent.beyond) {
+                if (further != NO_INDEX) prefetch(&faces_[further]);
+            }
+        }
+    }
+    [[maybe_unused]] const volatile Index keeps_the_reads = unused;
 }
 
 /// Finds a face whose circle holds the vertex, or else the face whose closure does, which has an equal later
 /// point at a corner. A face that the point lies beyond one side of is left across that side; that never
-/// makes the walk loop, since the mesh is a Delaunay one.
+/// makes the walk loop, since the mesh is a Delaunay one. A start whose face has gone, as that of a replaced
+/// copy, gives way to the latest point's.
 Index Triangulation::walk_to(Index vertex, Index start) const {
     const Point p = vertices_[vertex].at;
-    Index current = start;
-    for (Index previous = start; !circle_holds(faces_[current], vertex);) {
+    Index current = faces_[start].alive ? start : last_made_;
+    for (Index previous = current; !circle_holds(faces_[current], vertex);) {
         const Face& face = faces_[current];
         std::size_t side = 0;
-        while (side < 3 && (face.beyond[side] == previous ||
-                            orientation(vertices_[face.corners[side]].at,
-                                        vertices_[face.corners[next(side)]].at, p) >= 0)) {
+        while (side < 3 && (face.beyond[side] == previous || orientation(corner(face, side), corner(face, next(side)), p) >= 0)) {
             ++side;
         }
         if (side == 3) break;
@@ -224,8 +309,9 @@ Index Triangulation::walk_to(Index vertex, Index start) const {
     return current;
 }
 
-/// Floods from `first` over the faces whose circles hold the vertex. These are connected, and the vertex sees
-/// the whole of their rim.
+/// Floods from `first` over the faces whose circles hold the vertex. With exact signs these are connected,
+/// and the vertex sees the whole of their rim. Depth first, so that a fan is followed to its end before the
+/// flood turns back.
 void Triangulation::dig_cavity(Index vertex, Index first) {
     rim_.clear();
     cavity_.assign(1, first);
@@ -242,28 +328,73 @@ void Triangulation::dig_cavity(Index vertex, Index first) {
                 cavity_.push_back(other);
                 stack_.push_back(other);
             } else {
-                rim_.push_back({face.corners[side], face.corners[next(side)], other});
+                rim_.push_back({sorting_rims_ ? turn_of(face, side) : 0, face.corners[side], face.corners[next(side)], other});
             }
         }
     }
 }
 
-/// Joins the vertex to each side of the rim. The new faces take the places of the destroyed ones and, unless
-/// the vertex replaces an earlier copy inside the cavity, two more.
+/// Older faces first. A face is listed as (a, b, point) with a < b, and its sides count from a in that
+/// direction.
+std::uint64_t Triangulation::turn_of(const Face& face, std::size_t side) const {
+    const bool listed_reversed = number(face, 0) > number(face, 1);
+    return 3 * std::uint64_t{face.birth} + (listed_reversed && side > 0 ? 3 - side : side);
+}
+
+/// Into the order of age. A large cavity is mostly fans, whose sides come, as the flood found them, in a few
+/// runs of rising or falling age: those are merged, not sorted afresh.
+void Triangulation::sort_rim() {
+    constexpr std::size_t SMALL = 8, MOST_RUNS = 8;
+    if (rim_.size() <= SMALL) {
+        std::ranges::sort(rim_, {}, &Rim::turn);
+        return;
+    }
+    runs_.assign(1, 0);
+    for (auto begin = rim_.begin(); begin != rim_.end() && runs_.size() <= MOST_RUNS + 1;) {
+        auto end = std::ranges::is_sorted_until(begin, rim_.end(), std::ranges::less{}, &Rim::turn);
+        if (end - begin == 1) {
+            end = std::ranges::is_sorted_until(begin, rim_.end(), std::ranges::greater{}, &Rim::turn);
+            std::reverse(begin, end);
+        }
+        runs_.push_back(static_cast<std::size_t>(end - rim_.begin()));
+        begin = end;
+    }
+    if (runs_.back() != rim_.size()) {
+        std::ranges::sort(rim_, {}, &Rim::turn);
+        return;
+    }
+    while (runs_.size() > 2) {
+        merged_.resize(rim_.size());
+        std::size_t kept = 1;
+        for (std::size_t r = 0; r + 1 < runs_.size(); r += 2) {
+            const std::size_t a = runs_[r], b = runs_[r + 1], c = r + 2 < runs_.size() ? runs_[r + 2] : b;
+            std::ranges::merge(rim_.begin() + a, rim_.begin() + b, rim_.begin() + b, rim_.begin() + c,
+                               merged_.begin() + a, {}, &Rim::turn, &Rim::turn);
+            runs_[kept++] = c;
+        }
+        runs_.resize(kept);
+        rim_.swap(merged_);
+    }
+}
+
+/// Joins the vertex to each side of the rim, in order of age while the points go in in their order. The new
+/// faces take the places of the destroyed ones and, unless the vertex replaces an earlier copy inside the
+/// cavity, two more.
 void Triangulation::fill_cavity(Index vertex) {
+    if (sorting_rims_) sort_rim();
     if (cavity_.size() < rim_.size()) {
         cavity_.insert(cavity_.end(), {2 * vertex + 1, 2 * vertex + 2});
     } else {
         for (const Index face : cavity_) {
             for (const Index corner : faces_[face].corners) {
-                if (vertices_[corner].at == vertices_[vertex].at) later_copy(corner) = vertex;
+                if (corner != vertex && vertices_[corner].at == vertices_[vertex].at) later_copy(corner) = vertex;
             }
         }
     }
     for (std::size_t i = 0; i < rim_.size(); ++i) {
         const Rim& side = rim_[i];
         const Index made = cavity_[i];
-        faces_[made] = {{side.from, side.to, vertex}, {side.outside, NO_INDEX, NO_INDEX}, true};
+        faces_[made] = {{side.from, side.to, vertex}, {side.outside, NO_INDEX, NO_INDEX}, ++births_, true};
         vertices_[side.from].face = made;
         if (side.outside == NO_INDEX) continue;
         Face& outside = faces_[side.outside];
@@ -275,12 +406,24 @@ void Triangulation::fill_cavity(Index vertex) {
         faces_[made].beyond[1] = following;
         faces_[following].beyond[2] = made;
     }
-    vertices_[vertex].face = cavity_.front();
+    vertices_[vertex].face = last_made_ = cavity_.front();
 }
 
-/// Goes round each vertex of the rounds `done` that the mesh holds, face by face, in the order of the rounds
-/// and ranks, so that what one vertex reads lies near what the last one read.
-void Triangulation::keep_stage(Index size, std::span<const std::vector<Index>> done) {
+/// The births of the faces that the rounds start from: a face that a later point destroys is listed by its
+/// own.
+void Triangulation::keep_births() {
+    for (const Face& face : faces_) {
+        if (!face.alive) continue;
+        Made corners = face.corners;
+        std::ranges::sort(corners);
+        births_then_.emplace_back(corners, face.birth);
+    }
+    std::ranges::sort(births_then_);
+}
+
+/// Goes round each vertex that the mesh holds, face by face, in the order of ranks, so that what one vertex
+/// reads lies near what the last one read.
+void Triangulation::keep_stage(Index size) {
     Stage& stage = stages_.emplace_back();
     stage.size = size;
     stage.begins.assign(std::size_t{size} + 3, NO_INDEX);
@@ -292,26 +435,25 @@ void Triangulation::keep_stage(Index size, std::span<const std::vector<Index>> d
             if (other != corner) at_corners[corner].push_back(point_count_ + other);
         }
     }
-    for (const std::vector<Index>& round : done) {
-        for (const Index vertex : round) {
-            // A copy of a point that a later copy replaced, or found in its place, has no faces.
-            const Index first = vertices_[vertex].face;
-            if (first == NO_INDEX || !faces_[first].alive || std::ranges::find(faces_[first].corners, vertex) == faces_[first].corners.end())
-                continue;
-            const auto begin = static_cast<Index>(stage.lists.size());
-            stage.begins[vertices_[vertex].number] = begin;
-            stage.lists.push_back(0);
-            Index current = first;
-            do {
-                const Face& around = faces_[current];
-                const std::size_t at = around.corners[0] == vertex ? 0 : around.corners[1] == vertex ? 1 : 2;
-                const Index neighbour = around.corners[next(at)];
-                stage.lists.push_back(neighbour);
-                if (neighbour >= point_count_) at_corners[neighbour - point_count_].push_back(vertex);
-                current = around.beyond[previous(at)];
-            } while (current != first);
-            stage.lists[begin] = static_cast<Index>(stage.lists.size() - begin - 1);
-        }
+    for (Index vertex = 0; vertex < point_count_; ++vertex) {
+        if (vertices_[vertex].number >= size) continue;
+        // A copy of a point that a later copy replaced, or found in its place, has no faces.
+        const Index first = vertices_[vertex].face;
+        if (!faces_[first].alive || std::ranges::find(faces_[first].corners, vertex) == faces_[first].corners.end())
+            continue;
+        const auto begin = static_cast<Index>(stage.lists.size());
+        stage.begins[vertices_[vertex].number] = begin;
+        stage.lists.push_back(0);
+        Index current = first;
+        do {
+            const Face& around = faces_[current];
+            const std::size_t at = around.corners[0] == vertex ? 0 : around.corners[1] == vertex ? 1 : 2;
+            const Index neighbour = around.corners[next(at)];
+            stage.lists.push_back(neighbour);
+            if (neighbour >= point_count_) at_corners[neighbour - point_count_].push_back(vertex);
+            current = around.beyond[previous(at)];
+        } while (current != first);
+        stage.lists[begin] = static_cast<Index>(stage.lists.size() - begin - 1);
     }
     for (Index corner = 0; corner < 3; ++corner) {
         stage.begins[std::size_t{size} + corner] = static_cast<Index>(stage.lists.size());
@@ -364,7 +506,7 @@ Triangulation::Made Triangulation::parent(const Made& face) {
 /// joined by its edges: so the search floods from the maker over the points inside, which are few.
 Index Triangulation::apex(Index a, Index b, Index maker) {
     const Age threshold = age(maker);
-    const Stage& stage = stages_[round_of(vertices_[maker].number)];
+    const Stage& stage = stages_[round_of(maker)];
     const Point from = vertices_[a].at, to = vertices_[b].at;
     Index best = NO_INDEX;
     const auto beats = [&](Index v) {
@@ -403,25 +545,9 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
             }
         }
     }
-#ifdef QORV_CHECK_APEX
-    {
-        Index brute = NO_INDEX;
-        std::swap(brute, best);
-        for (Index corner = point_count_; corner < point_count_ + 3; ++corner) if (beats(corner)) best = corner;
-        const Index first_best = best;
-        for (Index v = 0; v < point_count_; ++v) if (copy_below(v, threshold) == v && beats(v)) best = v;
-        if (best != brute) {
-            int inside = 0;
-            for (Index corner = point_count_; corner < point_count_ + 3; ++corner) inside += in_circle_by_age(aged(a), aged(b), aged(first_best), aged(corner)) > 0;
-            std::fprintf(stderr, "apex differs: flood %u brute %u, corners inside first best's circle %d\n", brute, best, inside);
-            std::fprintf(stderr, "a %u b %u maker %u (numbers %u %u %u) stage size %u n %u; brute number %u inside flood's circle %d, its copy_below %u\n", a, b, maker, vertices_[a].number, vertices_[b].number, vertices_[maker].number, stage.size, point_count_, vertices_[best].number, in_circle_by_age(aged(a), aged(b), aged(brute), aged(best)), copy_below(best, Age{stage.size}+3));
-            std::fprintf(stderr, "points a %g %g b %g %g maker %g %g flood %g %g brute %g %g\n", vertices_[a].at.x, vertices_[a].at.y, vertices_[b].at.x, vertices_[b].at.y, vertices_[maker].at.x, vertices_[maker].at.y, vertices_[brute].at.x, vertices_[brute].at.y, vertices_[best].at.x, vertices_[best].at.y);
-            for (Index v = 0; v < point_count_ + 3; ++v) if (seen_[v] == searches_) std::fprintf(stderr, " seen %u (number %u) inside %d\n", v, vertices_[v].number, in_circle_by_age(aged(a), aged(b), aged(brute), aged(v)));
-        }
-    }
-#endif
     return best;
 }
+
 /// Of side ab in the face as the list gives it: (a, b, maker) with a < b, its sides counted from a.
 std::size_t Triangulation::place_of(Index a, Index b, const Made& in) const {
     const bool listed_reversed = vertices_[in[0]].number > vertices_[in[1]].number;
@@ -455,19 +581,28 @@ Triangulation::Made Triangulation::remembered_parent(const Made& face) {
     return remembered_[slot].parent;
 }
 
-/// Of two faces made by the same point, which came first.
+/// Of a face that the mesh had when the rounds began.
+std::uint64_t Triangulation::birth_of(const Made& face) const {
+    Made corners = face;
+    std::ranges::sort(corners);
+    return std::ranges::lower_bound(births_then_, corners, {}, &std::pair<Made, std::uint64_t>::first)->second;
+}
+
+/// Of two faces, which came first.
 bool Triangulation::older(const Made& one, const Made& other) {
+    const Age one_maker = age(one[2]), other_maker = age(other[2]);
+    if (one_maker != other_maker) return one_maker < other_maker;
+    if (made_in_order(one[2])) return birth_of(one) < birth_of(other);
     const Made one_parent = remembered_parent(one), other_parent = remembered_parent(other);
     if (one_parent == other_parent)
         return place_of(one[0], one[1], one_parent) < place_of(other[0], other[1], other_parent);
-    const Age one_maker = age(one_parent[2]), other_maker = age(other_parent[2]);
-    if (one_maker != other_maker) return one_maker < other_maker;
     return older(one_parent, other_parent);
 }
 
 /// In the order of input-order insertion: by the point that made a face, then by the order of the face it
-/// destroyed across the side facing that point, then by that side's place in it. The first two parts settle
-/// nearly every pair; only ties look further back.
+/// destroyed across the side facing that point, then by that side's place in it. Where the points went in in
+/// their order, that is the order of birth. The first two parts settle nearly every other pair; only ties
+/// look further back.
 std::vector<Triangle> Triangulation::triangles() && {
     std::vector<Listed> listed;
     listed.reserve(faces_.size());
@@ -477,7 +612,8 @@ std::vector<Triangle> Triangulation::triangles() && {
         const Age oldest = std::max({age(a), age(b), age(c)});
         listed.push_back({age(a) == oldest   ? Made{b, c, a}
                           : age(b) == oldest ? Made{c, a, b}
-                                             : Made{a, b, c}});
+                                             : Made{a, b, c},
+                          face.birth});
     }
     // The parents' searches need the vertices and the kept stages, no longer the faces.
     faces_ = {};
@@ -494,19 +630,19 @@ std::vector<Triangle> Triangulation::triangles() && {
     // spatial, so that each search finds the last one's faces still near at hand.
     for (Listed& face : listed) {
         const Index maker = vertices_[face.made[2]].number;
-        if (first_made[maker + 1] - first_made[maker] > 1) face.parent = parent(face.made);
+        if (maker >= in_order_ && first_made[maker + 1] - first_made[maker] > 1) face.parent = parent(face.made);
     }
-    // The groups in spatial order too, for the ties' searches.
-    for (Index vertex = 0; vertex < point_count_; ++vertex) {
-        const Index point = vertices_[vertex].number;
+    for (Index point = 0; point < point_count_; ++point) {
         const auto made_by =
             std::span(order).subspan(first_made[point], first_made[point + 1] - first_made[point]);
+        if (point < in_order_) {
+            std::ranges::sort(made_by, {}, [&](Index i) { return listed[i].birth; });
+            continue;
+        }
         std::ranges::sort(made_by, [&](Index one, Index other) {
             const Listed &x = listed[one], &y = listed[other];
             if (x.parent == y.parent)
                 return place_of(x.made[0], x.made[1], x.parent) < place_of(y.made[0], y.made[1], y.parent);
-            const Age x_maker = age(x.parent[2]), y_maker = age(y.parent[2]);
-            if (x_maker != y_maker) return x_maker < y_maker;
             return older(x.parent, y.parent);
         });
     }
@@ -526,9 +662,13 @@ std::vector<Triangle> Triangulation::triangles() && {
 }  // namespace
 
 std::vector<Triangle> delaunay(std::span<const Point> points) {
+    return detail::delaunay(points, static_cast<Index>(points.size()));
+}
+
+std::vector<Triangle> detail::delaunay(std::span<const Point> points, Index in_order) {
     if (points.size() < 3) return {};
     std::ranges::for_each(points, require_coordinates);
-    return Triangulation(points).triangles();
+    return Triangulation(points, in_order).triangles();
 }
 
 }  // namespace qorv::terrain
