@@ -71,9 +71,8 @@ private:
         Index outside;
     };
 
-    /// The mesh of the points numbered below `size`, as each vertex's neighbours: by the vertex's number, and
-    /// for the enclosing corners after those, where its list begins, which holds its length and then the
-    /// neighbours.
+    /// The mesh of the points numbered below `size`, as each point's neighbours, the enclosing corners among
+    /// them: by the point's number, where its list begins, which holds its length and then the neighbours.
     struct Stage {
         Index size;
         std::vector<Index> begins;
@@ -99,6 +98,8 @@ private:
     static constexpr Index LEAST_JUDGED = 4096;
     /// The rounds after that double in size, from at least this many points.
     static constexpr Index FIRST_ROUND = 64;
+    /// Of the points of a round in spatial order, each this many-th goes in first.
+    static constexpr Index SAMPLED = 32;
 
     static constexpr std::size_t next(std::size_t side) { return side == 2 ? 0 : side + 1; }
     static constexpr std::size_t previous(std::size_t side) { return side == 0 ? 2 : side - 1; }
@@ -123,9 +124,9 @@ private:
         return static_cast<std::size_t>(std::ranges::upper_bound(round_ends_, vertices_[vertex].number) -
                                         round_ends_.begin());
     }
+    /// Of a point.
     std::span<const Index> around(const Stage& stage, Index vertex) const {
-        const Index place = vertex >= point_count_ ? stage.size + (vertex - point_count_) : vertices_[vertex].number;
-        const Index begin = stage.begins[place];
+        const Index begin = stage.begins[vertices_[vertex].number];
         return std::span(stage.lists).subspan(begin + 1, stage.lists[begin]);
     }
 
@@ -177,6 +178,7 @@ private:
     // Of the current insertion; members only to keep their memory.
     std::vector<Index> cavity_;
     std::vector<Index> stack_;
+    std::vector<Index> younger_;
     std::vector<std::size_t> runs_;
     std::vector<Rim> rim_;
     std::vector<Rim> merged_;
@@ -239,8 +241,18 @@ void Triangulation::insert_in_rounds() {
         if (vertices_[vertex].number >= in_order_) by_round[place[round_of(vertex)]++] = vertex;
     }
 
+    std::vector<Index> order;
     for (std::size_t round = 0; round < round_ends_.size(); ++round) {
-        for (const Index vertex : std::span(by_round).subspan(begins[round], begins[round + 1] - begins[round])) {
+        // A thin sample of the round first, spread over all of it: the rest then never meets a long bare edge of
+        // what is done, whose fan of faces to a far corner a point beyond it would remake.
+        const auto members = std::span(by_round).subspan(begins[round], begins[round + 1] - begins[round]);
+        order.clear();
+        for (std::size_t step = SAMPLED; step > 0; step /= 2) {
+            for (std::size_t i = 0; i < members.size(); i += step) {
+                if (step == SAMPLED || i % (2 * step) != 0) order.push_back(members[i]);
+            }
+        }
+        for (const Index vertex : order) {
             const Index found = walk_to(vertex, last_made_);
             if (!circle_holds(faces_[found], vertex)) {
                 // A later copy of the point stands at a corner of the face, and keeps its place.
@@ -426,15 +438,8 @@ void Triangulation::keep_births() {
 void Triangulation::keep_stage(Index size) {
     Stage& stage = stages_.emplace_back();
     stage.size = size;
-    stage.begins.assign(std::size_t{size} + 3, NO_INDEX);
-    stage.lists.reserve(std::size_t{7} * size + 16);
-    // The corners' neighbours are the other corners and the points that have them as neighbours.
-    std::array<std::vector<Index>, 3> at_corners;
-    for (Index corner = 0; corner < 3; ++corner) {
-        for (Index other = 0; other < 3; ++other) {
-            if (other != corner) at_corners[corner].push_back(point_count_ + other);
-        }
-    }
+    stage.begins.assign(size, NO_INDEX);
+    stage.lists.reserve(std::size_t{7} * size);
     for (Index vertex = 0; vertex < point_count_; ++vertex) {
         if (vertices_[vertex].number >= size) continue;
         // A copy of a point that a later copy replaced, or found in its place, has no faces.
@@ -448,17 +453,10 @@ void Triangulation::keep_stage(Index size) {
         do {
             const Face& around = faces_[current];
             const std::size_t at = around.corners[0] == vertex ? 0 : around.corners[1] == vertex ? 1 : 2;
-            const Index neighbour = around.corners[next(at)];
-            stage.lists.push_back(neighbour);
-            if (neighbour >= point_count_) at_corners[neighbour - point_count_].push_back(vertex);
+            stage.lists.push_back(around.corners[next(at)]);
             current = around.beyond[previous(at)];
         } while (current != first);
         stage.lists[begin] = static_cast<Index>(stage.lists.size() - begin - 1);
-    }
-    for (Index corner = 0; corner < 3; ++corner) {
-        stage.begins[std::size_t{size} + corner] = static_cast<Index>(stage.lists.size());
-        stage.lists.push_back(static_cast<Index>(at_corners[corner].size()));
-        stage.lists.insert(stage.lists.end(), at_corners[corner].begin(), at_corners[corner].end());
     }
 }
 
@@ -500,48 +498,66 @@ Triangulation::Made Triangulation::parent(const Made& face) {
 }
 
 /// The corner opposite ab of the face on the left of ab among the points older than `maker`: the point on
-/// that side whose circle through a and b holds no other. That circle holds the maker, and any point that
-/// beats the best so far lies inside the best one's circle. The mesh kept after the maker's round holds
-/// every older point and at most as many younger ones, and the points of a Delaunay mesh inside a circle are
-/// joined by its edges: so the search floods from the maker over the points inside, which are few.
+/// that side whose circle through a and b holds no other. That circle holds the maker, and a point that beats
+/// the best so far lies inside the best one's circle. The mesh kept after the maker's round holds every older
+/// point and at most as many younger ones, and the points of a Delaunay mesh inside a circle are joined by its
+/// edges: so the search floods from the maker over the younger points inside, which are few.
+///
+/// Beyond ab, where ab's other face had its empty circle, a better circle reaches further than a worse one but
+/// never as far as any older point: a younger point found there outside may be inside the next circle, so the
+/// flood starts again whenever the best changes, which is seldom.
 Index Triangulation::apex(Index a, Index b, Index maker) {
     const Age threshold = age(maker);
     const Stage& stage = stages_[round_of(maker)];
-    const Point from = vertices_[a].at, to = vertices_[b].at;
+    const AgedPoint from = aged(a), to = aged(b);
     Index best = NO_INDEX;
+    const auto inside = [&](Index v) { return in_circle_by_age(from, to, aged(best), aged(v)) > 0; };
+    // Of an older point or NO_INDEX.
     const auto beats = [&](Index v) {
-        return v != NO_INDEX && v != best && v != a && v != b && age(v) < threshold &&
-               orientation(from, to, vertices_[v].at) > 0 &&
-               (best == NO_INDEX || in_circle_by_age(aged(a), aged(b), aged(best), aged(v)) > 0);
+        return v != NO_INDEX && v != best && v != a && v != b && (best == NO_INDEX || inside(v)) &&
+               orientation(from.at, to.at, vertices_[v].at) > 0;
     };
+
     // Numbered below the size, so younger than it and the three corners.
     const Index start = copy_below(maker, Age{stage.size} + 3);
-    // The best of the maker's neighbours and the corners is nearly always the apex, and its circle is small.
+    // The best of the maker's older neighbours is nearly always the apex, and its circle is small.
+    younger_.clear();
     if (const Index earlier = copy_below(start, threshold); beats(earlier)) best = earlier;
     for (const Index neighbour : around(stage, start)) {
-        if (beats(copy_below(neighbour, threshold))) best = copy_below(neighbour, threshold);
+        if (age(neighbour) >= threshold) younger_.push_back(neighbour);
+        if (const Index older = copy_below(neighbour, threshold); beats(older)) best = older;
     }
-    for (Index corner = point_count_; corner < point_count_ + 3; ++corner) {
+    for (Index corner = point_count_; best == NO_INDEX && corner < point_count_ + 3; ++corner) {
         if (beats(corner)) best = corner;
     }
 
-    if (seen_.empty()) seen_.assign(std::size_t{point_count_} + 3, 0);
-    // Beyond ab a better circle reaches further than a worse one, so a point found there outside may be
-    // inside the next: the flood starts again whenever the best changes, which is seldom.
+    if (seen_.empty()) seen_.assign(point_count_, 0);
     for (Index flooded = NO_INDEX; flooded != best;) {
         flooded = best;
         const Index search = ++searches_;
         seen_[start] = search;
-        stack_.assign(1, start);
+        for (const Index neighbour : around(stage, start)) {
+            if (neighbour < point_count_) seen_[neighbour] = search;
+        }
+        stack_.clear();
+        for (const Index neighbour : younger_) {
+            if (inside(neighbour)) stack_.push_back(neighbour);
+        }
         while (!stack_.empty()) {
             const Index vertex = stack_.back();
             stack_.pop_back();
+            if (const Index earlier = copy_below(vertex, threshold); beats(earlier)) best = earlier;
             for (const Index neighbour : around(stage, vertex)) {
-                if (seen_[neighbour] == search || neighbour == a || neighbour == b) continue;
-                seen_[neighbour] = search;
-                if (in_circle_by_age(aged(a), aged(b), aged(best), aged(neighbour)) <= 0) continue;
-                stack_.push_back(neighbour);
-                if (const Index earlier = copy_below(neighbour, threshold); beats(earlier)) best = earlier;
+                if (neighbour == a || neighbour == b) continue;
+                if (neighbour < point_count_) {
+                    if (seen_[neighbour] == search) continue;
+                    seen_[neighbour] = search;
+                }
+                if (age(neighbour) < threshold) {
+                    if (beats(neighbour)) best = neighbour;
+                } else if (inside(neighbour)) {
+                    stack_.push_back(neighbour);
+                }
             }
         }
     }
