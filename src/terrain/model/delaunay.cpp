@@ -111,7 +111,10 @@ private:
     AgedPoint aged(Index vertex) const { return {vertices_[vertex].at, age(vertex)}; }
     Point corner(const Face& face, std::size_t which) const { return vertices_[face.corners[which]].at; }
     Index number(const Face& face, std::size_t which) const { return vertices_[face.corners[which]].number; }
+    /// While the points go in in order, each is the latest so far, and one on a circle is inside.
     bool circle_holds(const Face& face, Index vertex) const {
+        if (inserting_in_order_)
+            return in_circle(corner(face, 0), corner(face, 1), corner(face, 2), vertices_[vertex].at) >= 0;
         const auto [a, b, c] = face.corners;
         return in_circle_by_age(aged(a), aged(b), aged(c), aged(vertex)) > 0;
     }
@@ -155,7 +158,7 @@ private:
     std::vector<Face> faces_;
     std::uint64_t births_ = 0;
     Index in_order_ = 0;  ///< the points numbered below this went in in their order
-    bool sorting_rims_ = true;
+    bool inserting_in_order_ = true;
     Index last_made_ = 0;  ///< a face of the latest point
 
     std::vector<Index> round_ends_;  ///< after that, of each round
@@ -199,7 +202,7 @@ Triangulation::Triangulation(std::span<const Point> points, Index in_order)
     in_order_ = insert_in_order(placements, in_order);
     if (in_order_ == point_count_) return;
     keep_births();
-    sorting_rims_ = false;
+    inserting_in_order_ = false;
     insert_in_rounds();
 }
 
@@ -340,7 +343,7 @@ void Triangulation::dig_cavity(Index vertex, Index first) {
                 cavity_.push_back(other);
                 stack_.push_back(other);
             } else {
-                rim_.push_back({sorting_rims_ ? turn_of(face, side) : 0, face.corners[side], face.corners[next(side)], other});
+                rim_.push_back({inserting_in_order_ ? turn_of(face, side) : 0, face.corners[side], face.corners[next(side)], other});
             }
         }
     }
@@ -393,7 +396,7 @@ void Triangulation::sort_rim() {
 /// faces take the places of the destroyed ones and, unless the vertex replaces an earlier copy inside the
 /// cavity, two more.
 void Triangulation::fill_cavity(Index vertex) {
-    if (sorting_rims_) sort_rim();
+    if (inserting_in_order_) sort_rim();
     if (cavity_.size() < rim_.size()) {
         cavity_.insert(cavity_.end(), {2 * vertex + 1, 2 * vertex + 2});
     } else {

@@ -1,39 +1,95 @@
 #include "terrain/model/spatial_order.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <numeric>
 
 namespace qorv::terrain {
 namespace {
 
-struct NumberedPoint {
-    Point at;
-    Index number;
-    Index neighbour = 0;
-};
-
 /// A group this small is near enough as a whole.
 constexpr Index SMALL_GROUP = 8;
 
-/// Brings the `count` points from `first` on into the order of their ranks, by halving them across their
-/// longer side again and again. Of the earliest points of two halves, the later takes the earlier as its
-/// neighbour. Gives the rank of the group's earliest point.
-Index arrange(std::span<NumberedPoint> all, Index first, Index count) {
-    const auto group = all.subspan(first, count);
-    if (count <= SMALL_GROUP) {
-        std::ranges::iter_swap(group.begin(), std::ranges::min_element(group, {}, &NumberedPoint::number));
-        for (NumberedPoint& point : group) point.neighbour = first;
-        return first;
-    }
-    Box box{group.front().at, group.front().at};
-    for (const NumberedPoint& point : group) box.include(point.at);
-    const auto axis = box.width() > box.height() ? &Point::x : &Point::y;
-    const Index half = count / 2;
-    std::ranges::nth_element(group, group.begin() + half, {},
-                             [axis](const NumberedPoint& point) { return point.at.*axis; });
+/// Cells across each side of the points' box. They are numbered along a curve that passes through each cell
+/// once, each step to a neighbouring cell, so that cells near in number lie near in plan.
+constexpr int CELL_BITS = 16;
 
-    Index earlier = arrange(all, first, half), later = arrange(all, first + half, count - half);
-    if (all[later].number < all[earlier].number) std::swap(earlier, later);
-    all[later].neighbour = earlier;
+struct Ranked {
+    std::uint32_t cell;
+    Index number;
+};
+
+/// Of a coordinate, the cell's column or row. Halved first, so that no difference overflows.
+std::uint32_t cell_along(double value, double low, double high) {
+    const double extent = 0.5 * high - 0.5 * low;
+    if (!(extent > 0.0)) return 0;
+    const double share = std::clamp((0.5 * value - 0.5 * low) / extent, 0.0, 1.0);
+    return static_cast<std::uint32_t>(share * ((1u << CELL_BITS) - 1));
+}
+
+/// The place of a cell on the curve: the square is quartered again and again, the quarters taken in an order
+/// that turns and mirrors with the quarter, so that the last cell of one quarter meets the first of the next.
+/// The turn and the mirror so far are kept as two bits, and no step branches.
+std::uint32_t place_on_curve(std::uint32_t column, std::uint32_t row) {
+    std::uint32_t place = 0, mirrored = 0, turned = 0;
+    for (int level = CELL_BITS - 1; level >= 0; --level) {
+        const std::uint32_t x = ((column >> level) & 1) ^ mirrored, y = ((row >> level) & 1) ^ mirrored;
+        const std::uint32_t right = x ^ (turned & (x ^ y)), up = y ^ (turned & (x ^ y));
+        place = (place << 2) | ((3 * right) ^ up);
+        const std::uint32_t turns = up ^ 1;
+        mirrored ^= turns & right;
+        turned ^= turns;
+    }
+    return place;
+}
+
+/// By cell, a few bits at a time from the lowest, each pass keeping the order of the one before: linear in the
+/// points, where comparing them would not be.
+void sort_by_cell(std::vector<Ranked>& items) {
+    constexpr int DIGIT_BITS = 11;
+    constexpr std::uint32_t DIGITS = 1u << DIGIT_BITS;
+    std::vector<Ranked> sorted(items.size());
+    for (int shift = 0; shift < 2 * CELL_BITS; shift += DIGIT_BITS) {
+        const auto digit = [&](const Ranked& item) { return (item.cell >> shift) & (DIGITS - 1); };
+        std::array<std::size_t, DIGITS> place{};
+        for (const Ranked& item : items) ++place[digit(item)];
+        std::exclusive_scan(place.begin(), place.end(), place.begin(), std::size_t{0});
+        for (const Ranked& item : items) sorted[place[digit(item)]++] = item;
+        items.swap(sorted);
+    }
+}
+
+/// Brings the points of one crowded cell into order by halving them across their longer side again and again,
+/// which a cluster or a site with one stray far away needs.
+void halve(std::span<Ranked> group, std::span<const Point> points) {
+    if (group.size() <= SMALL_GROUP) return;
+    Box box{points[group.front().number], points[group.front().number]};
+    for (const Ranked& item : group) box.include(points[item.number]);
+    const auto axis = box.width() > box.height() ? &Point::x : &Point::y;
+    const auto half = group.begin() + static_cast<std::ptrdiff_t>(group.size() / 2);
+    std::ranges::nth_element(group, half, {}, [&](const Ranked& item) { return points[item.number].*axis; });
+    halve({group.begin(), half}, points);
+    halve({half, group.end()}, points);
+}
+
+/// Over the ranks from `first` on, halved as a balanced tree: of the earliest points of two halves, the later
+/// takes the earlier as its neighbour; in a small group every point takes the earliest. Gives the rank of the
+/// earliest point.
+Index link(std::span<const Ranked> by_rank, std::span<Placement> placements, Index first, Index count) {
+    if (count <= SMALL_GROUP) {
+        Index earliest = first;
+        for (Index rank = first; rank < first + count; ++rank) {
+            if (by_rank[rank].number < by_rank[earliest].number) earliest = rank;
+        }
+        for (Index rank = first; rank < first + count; ++rank) placements[by_rank[rank].number] = {rank, earliest};
+        return earliest;
+    }
+    const Index half = count / 2;
+    Index earlier = link(by_rank, placements, first, half);
+    Index later = link(by_rank, placements, first + half, count - half);
+    if (by_rank[later].number < by_rank[earlier].number) std::swap(earlier, later);
+    placements[by_rank[later].number].neighbour = earlier;
     return earlier;
 }
 
@@ -41,13 +97,23 @@ Index arrange(std::span<NumberedPoint> all, Index first, Index count) {
 
 std::vector<Placement> spatial_order(std::span<const Point> points) {
     const auto count = static_cast<Index>(points.size());
-    std::vector<NumberedPoint> ranked(count);
-    for (Index i = 0; i < count; ++i) ranked[i] = {points[i], i};
-    if (count > 0) arrange(ranked, 0, count);
+    if (count == 0) return {};
+    const Box box = *bounds(points);
+    std::vector<Ranked> by_rank(count);
+    for (Index i = 0; i < count; ++i) {
+        const std::uint32_t column = cell_along(points[i].x, box.min.x, box.max.x);
+        const std::uint32_t row = cell_along(points[i].y, box.min.y, box.max.y);
+        by_rank[i] = {place_on_curve(column, row), i};
+    }
+    sort_by_cell(by_rank);
+    for (auto begin = by_rank.begin(); begin != by_rank.end();) {
+        const auto end = std::ranges::find_if(begin, by_rank.end(), [&](const Ranked& item) { return item.cell != begin->cell; });
+        halve({begin, end}, points);
+        begin = end;
+    }
 
     std::vector<Placement> placements(count);
-    for (Index rank = 0; rank < count; ++rank)
-        placements[ranked[rank].number] = {rank, ranked[rank].neighbour};
+    link(by_rank, placements, 0, count);
     return placements;
 }
 
