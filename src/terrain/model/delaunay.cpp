@@ -39,6 +39,12 @@ std::uint64_t mixed(std::uint64_t value) {
     return value ^ (value >> 31);
 }
 
+/// Gives a vector's memory back, which assigning it an empty list would keep.
+template <class Item>
+void release(std::vector<Item>& items) {
+    std::vector<Item>().swap(items);
+}
+
 /// Vertices are stored by their spatial rank, and each brings the room for two faces beside those of its
 /// neighbours. At a million points the time goes to waiting for memory, not to arithmetic.
 class Triangulation {
@@ -83,12 +89,16 @@ private:
     /// made it, last. Its corners may be copies of a point that a later copy replaced.
     using Made = std::array<Index, 3>;
 
-    /// A face of the result, with its birth where it was made in input order, or else the face its maker
-    /// destroyed across the side facing it where the list's order asks for it.
+    /// A face of the result, with its birth where it was made in input order.
     struct Listed {
         Made made;
         std::uint64_t birth;
-        Made parent{};
+    };
+
+    /// Of a face in the list, the face its maker destroyed across the side facing it.
+    struct WithParent {
+        Index listed;
+        Made parent;
     };
 
     static constexpr std::size_t BATCH = 64;
@@ -142,7 +152,8 @@ private:
     void sort_rim();
     void fill_cavity(Index vertex);
     void keep_births();
-    void keep_stage(Index size);
+    template <class EachFace>
+    void keep_stage(Index size, EachFace each_face);
 
     void list_copies();
     Index copy_below(Index vertex, Age limit) const;
@@ -267,7 +278,14 @@ void Triangulation::insert_in_rounds() {
             dig_cavity(vertex, found);
             fill_cavity(vertex);
         }
-        keep_stage(round_ends_[round]);
+        // The last stage is the finished mesh, kept once its faces are listed and freed.
+        if (round + 1 < round_ends_.size()) {
+            keep_stage(round_ends_[round], [&](const auto& take) {
+                for (const Face& face : faces_) {
+                    if (face.alive) take(face.corners);
+                }
+            });
+        }
     }
 }
 
@@ -301,6 +319,11 @@ void Triangulation::read_ahead(std::span<const Placement> batch) const {
                 if (further != NO_INDEX) prefetch(&faces_[further]);
             }
         }
+    }
+    // The two faces that each point brings, which it will write.
+    for (const Placement& placement : batch) {
+        prefetch(&faces_[2 * placement.rank + 1], Access::Write);
+        prefetch(&faces_[2 * placement.rank + 2], Access::Write);
     }
     [[maybe_unused]] const volatile Index keeps_the_reads = unused;
 }
@@ -436,31 +459,38 @@ void Triangulation::keep_births() {
     std::ranges::sort(births_then_);
 }
 
-/// Goes round each vertex that the mesh holds, face by face, in the order of ranks, so that what one vertex
-/// reads lies near what the last one read.
-void Triangulation::keep_stage(Index size) {
+/// The stage of the points numbered below `size`, from every face of their mesh, which `each_face` gives to a
+/// function of its corners, counter-clockwise. A point's neighbours are the corners that follow it in its
+/// faces; the lists lie in the order of ranks, so that what one search reads lies near what the last one read.
+template <class EachFace>
+void Triangulation::keep_stage(Index size, EachFace each_face) {
     Stage& stage = stages_.emplace_back();
     stage.size = size;
+    // First each point's number of neighbours, then where its next one goes.
+    std::vector<Index> next_place(point_count_, 0);
+    each_face([&](const Made& corners) {
+        for (const Index corner : corners) {
+            if (corner < point_count_) ++next_place[corner];
+        }
+    });
+    std::size_t total = 0;
+    for (const Index degree : next_place) total += degree == 0 ? 0 : degree + 1;
+    stage.lists.resize(total);
     stage.begins.assign(size, NO_INDEX);
-    stage.lists.reserve(std::size_t{7} * size);
+    Index end = 0;
     for (Index vertex = 0; vertex < point_count_; ++vertex) {
-        if (vertices_[vertex].number >= size) continue;
-        // A copy of a point that a later copy replaced, or found in its place, has no faces.
-        const Index first = vertices_[vertex].face;
-        if (!faces_[first].alive || std::ranges::find(faces_[first].corners, vertex) == faces_[first].corners.end())
-            continue;
-        const auto begin = static_cast<Index>(stage.lists.size());
-        stage.begins[vertices_[vertex].number] = begin;
-        stage.lists.push_back(0);
-        Index current = first;
-        do {
-            const Face& around = faces_[current];
-            const std::size_t at = around.corners[0] == vertex ? 0 : around.corners[1] == vertex ? 1 : 2;
-            stage.lists.push_back(around.corners[next(at)]);
-            current = around.beyond[previous(at)];
-        } while (current != first);
-        stage.lists[begin] = static_cast<Index>(stage.lists.size() - begin - 1);
+        const Index degree = next_place[vertex];
+        if (degree == 0) continue;
+        stage.begins[vertices_[vertex].number] = end;
+        stage.lists[end] = degree;
+        next_place[vertex] = end + 1;
+        end += degree + 1;
     }
+    each_face([&](const Made& corners) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (corners[i] < point_count_) stage.lists[next_place[corners[i]]++] = corners[next(i)];
+        }
+    });
 }
 
 /// Groups the copies of each repeated point, if there are any.
@@ -625,8 +655,13 @@ bool Triangulation::older(const Made& one, const Made& other) {
 std::vector<Triangle> Triangulation::triangles() && {
     std::vector<Listed> listed;
     listed.reserve(faces_.size());
+    std::vector<Made> bordering;  ///< the faces at the enclosing corners, which the last stage needs
     for (const Face& face : faces_) {
-        if (!face.alive || std::ranges::max(face.corners) >= point_count_) continue;
+        if (!face.alive) continue;
+        if (std::ranges::max(face.corners) >= point_count_) {
+            if (in_order_ < point_count_) bordering.push_back(face.corners);
+            continue;
+        }
         auto [a, b, c] = face.corners;
         const Age oldest = std::max({age(a), age(b), age(c)});
         listed.push_back({age(a) == oldest   ? Made{b, c, a}
@@ -635,7 +670,14 @@ std::vector<Triangle> Triangulation::triangles() && {
                           face.birth});
     }
     // The parents' searches need the vertices and the kept stages, no longer the faces.
-    faces_ = {};
+    release(faces_);
+    if (in_order_ < point_count_) {
+        keep_stage(point_count_, [&](const auto& take) {
+            for (const Listed& face : listed) take(face.made);
+            for (const Made& face : bordering) take(face);
+        });
+        release(bordering);
+    }
     list_copies();
 
     // By the point that made them, counted out; the few faces of one point are then compared.
@@ -645,30 +687,32 @@ std::vector<Triangle> Triangulation::triangles() && {
     std::vector<Index> order(listed.size());
     for (Index i = 0; i < listed.size(); ++i)
         order[first_made[vertices_[listed[i].made[2]].number + 1]++] = i;
-    // A face alone in its group needs no parent. The others' are found in the list's own order, which is
-    // spatial, so that each search finds the last one's faces still near at hand.
-    for (Listed& face : listed) {
-        const Index maker = vertices_[face.made[2]].number;
-        if (maker >= in_order_ && first_made[maker + 1] - first_made[maker] > 1) face.parent = parent(face.made);
-    }
-    for (Index point = 0; point < point_count_; ++point) {
+    // A face alone in its group needs no parent. The groups go in spatial order, so that each search finds
+    // the last one's points still near at hand.
+    std::vector<WithParent> group;
+    for (Index vertex = 0; vertex < point_count_; ++vertex) {
+        const Index point = vertices_[vertex].number;
         const auto made_by =
             std::span(order).subspan(first_made[point], first_made[point + 1] - first_made[point]);
         if (point < in_order_) {
             std::ranges::sort(made_by, {}, [&](Index i) { return listed[i].birth; });
             continue;
         }
-        std::ranges::sort(made_by, [&](Index one, Index other) {
-            const Listed &x = listed[one], &y = listed[other];
+        if (made_by.size() < 2) continue;
+        group.clear();
+        for (const Index i : made_by) group.push_back({i, parent(listed[i].made)});
+        std::ranges::sort(group, [&](const WithParent& x, const WithParent& y) {
+            const Made &one = listed[x.listed].made, &other = listed[y.listed].made;
             if (x.parent == y.parent)
-                return place_of(x.made[0], x.made[1], x.parent) < place_of(y.made[0], y.made[1], y.parent);
+                return place_of(one[0], one[1], x.parent) < place_of(other[0], other[1], y.parent);
             return older(x.parent, y.parent);
         });
+        std::ranges::transform(group, made_by.begin(), &WithParent::listed);
     }
 
-    stages_ = {};
-    seen_ = {};
-    remembered_ = {};
+    release(stages_);
+    release(seen_);
+    release(remembered_);
     std::vector<Triangle> triangles(order.size());
     std::ranges::transform(order, triangles.begin(), [&](Index i) {
         const Made& made = listed[i].made;
