@@ -108,7 +108,7 @@ private:
     static constexpr Index LEAST_JUDGED = 4096;
     /// The rounds after that double in size, from at least this many points.
     static constexpr Index FIRST_ROUND = 64;
-    /// Of the points of a round in spatial order, each this many-th goes in first.
+    /// Of the points of a round in spatial order, each this many-th goes in first, then each half as many-th.
     static constexpr Index SAMPLED = 32;
 
     static constexpr std::size_t next(std::size_t side) { return side == 2 ? 0 : side + 1; }
@@ -257,8 +257,9 @@ void Triangulation::insert_in_rounds() {
 
     std::vector<Index> order;
     for (std::size_t round = 0; round < round_ends_.size(); ++round) {
-        // A thin sample of the round first, spread over all of it: the rest then never meets a long bare edge of
-        // what is done, whose fan of faces to a far corner a point beyond it would remake.
+        // Samples of the round first, each twice as thick as the one before and all spread over the whole of
+        // it: a later point then never meets a long bare edge of what is done, whose fan of thin faces to a far
+        // corner a point beyond it would remake.
         const auto members = std::span(by_round).subspan(begins[round], begins[round + 1] - begins[round]);
         order.clear();
         for (std::size_t step = SAMPLED; step > 0; step /= 2) {
@@ -319,11 +320,6 @@ void Triangulation::read_ahead(std::span<const Placement> batch) const {
                 if (further != NO_INDEX) prefetch(&faces_[further]);
             }
         }
-    }
-    // The two faces that each point brings, which it will write.
-    for (const Placement& placement : batch) {
-        prefetch(&faces_[2 * placement.rank + 1], Access::Write);
-        prefetch(&faces_[2 * placement.rank + 2], Access::Write);
     }
     [[maybe_unused]] const volatile Index keeps_the_reads = unused;
 }
@@ -506,7 +502,7 @@ void Triangulation::list_copies() {
     std::ranges::sort(copies_, {}, [&](const auto& copy) { return std::pair(copy.first, age(copy.second)); });
 }
 
-/// Of the copies of the point at `vertex`, the latest younger than `limit`, or NO_INDEX.
+/// Of the copies of the point at `vertex`, the latest of those whose age is below `limit`, or NO_INDEX.
 Index Triangulation::copy_below(Index vertex, Age limit) const {
     if (copies_.empty() || vertex >= point_count_) return age(vertex) < limit ? vertex : NO_INDEX;
     Index kept = vertex;
