@@ -38,7 +38,8 @@ std::vector<std::vector<Point>> awkward_sets() {
     for (int set = 0; set < 150; ++set) {
         std::vector<Point>& magnitudes = sets.emplace_back();
         for (int k = 0; k < 100; ++k) {
-            magnitudes.push_back({scales[random() % 6] * (pick(2001) - 1000), scales[random() % 6] * (pick(2001) - 1000)});
+            magnitudes.push_back(
+                {scales[random() % 6] * (pick(2001) - 1000), scales[random() % 6] * (pick(2001) - 1000)});
         }
     }
     return sets;

@@ -128,7 +128,9 @@ private:
         const auto [a, b, c] = face.corners;
         return in_circle_by_age(aged(a), aged(b), aged(c), aged(vertex)) > 0;
     }
-    bool made_in_order(Index maker) const { return maker < point_count_ && vertices_[maker].number < in_order_; }
+    bool made_in_order(Index maker) const {
+        return maker < point_count_ && vertices_[maker].number < in_order_;
+    }
     Index& later_copy(Index vertex) {
         if (later_copies_.empty()) later_copies_.assign(point_count_, NO_INDEX);
         return later_copies_[vertex];
@@ -224,7 +226,8 @@ Index Triangulation::insert_in_order(std::span<const Placement> placements, Inde
     Index done = 0;
     while (done < std::min(most, point_count_)) {
         if (done >= LEAST_JUDGED && destroyed > MOST_DESTROYED * done) break;
-        const auto batch = placements.subspan(done, std::min<std::size_t>({BATCH, point_count_ - done, most - done}));
+        const auto batch =
+            placements.subspan(done, std::min<std::size_t>({BATCH, point_count_ - done, most - done}));
         read_ahead(batch);
         for (const auto [vertex, neighbour] : batch) {
             dig_cavity(vertex, walk_to(vertex, vertices_[neighbour].face));
@@ -258,8 +261,8 @@ void Triangulation::insert_in_rounds() {
     std::vector<Index> order;
     for (std::size_t round = 0; round < round_ends_.size(); ++round) {
         // Samples of the round first, each twice as thick as the one before and all spread over the whole of
-        // it: a later point then never meets a long bare edge of what is done, whose fan of thin faces to a far
-        // corner a point beyond it would remake.
+        // it: a later point then never meets a long bare edge of what is done, whose fan of thin faces to a
+        // far corner a point beyond it would remake.
         const auto members = std::span(by_round).subspan(begins[round], begins[round + 1] - begins[round]);
         order.clear();
         for (std::size_t step = SAMPLED; step > 0; step /= 2) {
@@ -334,7 +337,8 @@ Index Triangulation::walk_to(Index vertex, Index start) const {
     for (Index previous = current; !circle_holds(faces_[current], vertex);) {
         const Face& face = faces_[current];
         std::size_t side = 0;
-        while (side < 3 && (face.beyond[side] == previous || orientation(corner(face, side), corner(face, next(side)), p) >= 0)) {
+        while (side < 3 && (face.beyond[side] == previous ||
+                            orientation(corner(face, side), corner(face, next(side)), p) >= 0)) {
             ++side;
         }
         if (side == 3) break;
@@ -362,7 +366,8 @@ void Triangulation::dig_cavity(Index vertex, Index first) {
                 cavity_.push_back(other);
                 stack_.push_back(other);
             } else {
-                rim_.push_back({inserting_in_order_ ? turn_of(face, side) : 0, face.corners[side], face.corners[next(side)], other});
+                rim_.push_back({inserting_in_order_ ? turn_of(face, side) : 0, face.corners[side],
+                                face.corners[next(side)], other});
             }
         }
     }
@@ -421,7 +426,8 @@ void Triangulation::fill_cavity(Index vertex) {
     } else {
         for (const Index face : cavity_) {
             for (const Index corner : faces_[face].corners) {
-                if (corner != vertex && vertices_[corner].at == vertices_[vertex].at) later_copy(corner) = vertex;
+                if (corner != vertex && vertices_[corner].at == vertices_[vertex].at)
+                    later_copy(corner) = vertex;
             }
         }
     }
@@ -457,7 +463,8 @@ void Triangulation::keep_births() {
 
 /// The stage of the points numbered below `size`, from every face of their mesh, which `each_face` gives to a
 /// function of its corners, counter-clockwise. A point's neighbours are the corners that follow it in its
-/// faces; the lists lie in the order of ranks, so that what one search reads lies near what the last one read.
+/// faces; the lists lie in the order of ranks, so that what one search reads lies near what the last one
+/// read.
 template <class EachFace>
 void Triangulation::keep_stage(Index size, EachFace each_face) {
     Stage& stage = stages_.emplace_back();
@@ -529,12 +536,12 @@ Triangulation::Made Triangulation::parent(const Made& face) {
 /// The corner opposite ab of the face on the left of ab among the points older than `maker`: the point on
 /// that side whose circle through a and b holds no other. That circle holds the maker, and a point that beats
 /// the best so far lies inside the best one's circle. The mesh kept after the maker's round holds every older
-/// point and at most as many younger ones, and the points of a Delaunay mesh inside a circle are joined by its
-/// edges: so the search floods from the maker over the younger points inside, which are few.
+/// point and at most as many younger ones, and the points of a Delaunay mesh inside a circle are joined by
+/// its edges: so the search floods from the maker over the younger points inside, which are few.
 ///
-/// Beyond ab, where ab's other face had its empty circle, a better circle reaches further than a worse one but
-/// never as far as any older point: a younger point found there outside may be inside the next circle, so the
-/// flood starts again whenever the best changes, which is seldom.
+/// Beyond ab, where ab's other face had its empty circle, a better circle reaches further than a worse one
+/// but never as far as any older point: a younger point found there outside may be inside the next circle, so
+/// the flood starts again whenever the best changes, which is seldom.
 Index Triangulation::apex(Index a, Index b, Index maker) {
     const Age threshold = age(maker);
     const Stage& stage = stages_[round_of(maker)];
@@ -630,7 +637,8 @@ Triangulation::Made Triangulation::remembered_parent(const Made& face) {
 std::uint64_t Triangulation::birth_of(const Made& face) const {
     Made corners = face;
     std::ranges::sort(corners);
-    return std::ranges::lower_bound(births_then_, corners, {}, &std::pair<Made, std::uint64_t>::first)->second;
+    return std::ranges::lower_bound(births_then_, corners, {}, &std::pair<Made, std::uint64_t>::first)
+        ->second;
 }
 
 /// Of two faces, which came first.

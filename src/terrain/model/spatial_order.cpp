@@ -44,8 +44,8 @@ std::uint32_t place_on_curve(std::uint32_t column, std::uint32_t row) {
     return place;
 }
 
-/// By cell, a few bits at a time from the lowest, each pass keeping the order of the one before: linear in the
-/// points, where comparing them would not be.
+/// By cell, a few bits at a time from the lowest, each pass keeping the order of the one before: linear in
+/// the points, where comparing them would not be.
 void sort_by_cell(std::vector<Ranked>& items) {
     constexpr int DIGIT_BITS = 11;
     constexpr std::uint32_t DIGITS = 1u << DIGIT_BITS;
@@ -82,7 +82,8 @@ Index link(std::span<const Ranked> by_rank, std::span<Placement> placements, Ind
         for (Index rank = first; rank < first + count; ++rank) {
             if (by_rank[rank].number < by_rank[earliest].number) earliest = rank;
         }
-        for (Index rank = first; rank < first + count; ++rank) placements[by_rank[rank].number] = {rank, earliest};
+        for (Index rank = first; rank < first + count; ++rank)
+            placements[by_rank[rank].number] = {rank, earliest};
         return earliest;
     }
     const Index half = count / 2;
@@ -107,7 +108,8 @@ std::vector<Placement> spatial_order(std::span<const Point> points) {
     }
     sort_by_cell(by_rank);
     for (auto begin = by_rank.begin(); begin != by_rank.end();) {
-        const auto end = std::ranges::find_if(begin, by_rank.end(), [&](const Ranked& item) { return item.cell != begin->cell; });
+        const auto end = std::ranges::find_if(begin, by_rank.end(),
+                                              [&](const Ranked& item) { return item.cell != begin->cell; });
         halve({begin, end}, points);
         begin = end;
     }
