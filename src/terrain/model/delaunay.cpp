@@ -515,9 +515,10 @@ Index Triangulation::copy_below(Index vertex, Age limit) const {
     Index kept = vertex;
     while (later_copies_[kept] != NO_INDEX) kept = later_copies_[kept];
     Index best = age(kept) < limit ? kept : NO_INDEX;
-    const auto group = std::ranges::equal_range(copies_, kept, {}, &std::pair<Index, Index>::first);
-    for (const auto& [unused, copy] : group) {
-        if (age(copy) < limit && (best == NO_INDEX || age(copy) > age(best))) best = copy;
+    for (auto copy = std::ranges::lower_bound(copies_, kept, {}, &std::pair<Index, Index>::first);
+         copy != copies_.end() && copy->first == kept; ++copy) {
+        if (age(copy->second) < limit && (best == NO_INDEX || age(copy->second) > age(best)))
+            best = copy->second;
     }
     return best;
 }
