@@ -113,6 +113,18 @@ private:
 
     static constexpr std::size_t next(std::size_t side) { return side == 2 ? 0 : side + 1; }
     static constexpr std::size_t previous(std::size_t side) { return side == 0 ? 2 : side - 1; }
+    /// Of a side of a face whose maker is its last corner: its place in the face as the list gives it, (a, b,
+    /// maker) with a < b, whose sides count from a.
+    std::size_t listed_place(const Made& corners, std::size_t side) const {
+        const bool listed_reversed = vertices_[corners[0]].number > vertices_[corners[1]].number;
+        return listed_reversed && side > 0 ? 3 - side : side;
+    }
+    /// The same face, its latest corner, which made it, last.
+    Made with_maker_last(const Made& corners) const {
+        const auto [a, b, c] = corners;
+        const Age latest = std::max({age(a), age(b), age(c)});
+        return age(a) == latest ? Made{b, c, a} : age(b) == latest ? Made{c, a, b} : corners;
+    }
 
     /// The enclosing corners are the oldest.
     Age age(Index vertex) const {
@@ -165,6 +177,8 @@ private:
     Made remembered_parent(const Made& face);
     std::uint64_t birth_of(const Made& face) const;
     bool older(const Made& one, const Made& other);
+    bool older_by_parents(const Made& one, const Made& one_parent, const Made& other,
+                          const Made& other_parent);
 
     Index point_count_;
     std::vector<Vertex> vertices_;  ///< the points, then the corners of the super triangle
@@ -373,11 +387,9 @@ void Triangulation::dig_cavity(Index vertex, Index first) {
     }
 }
 
-/// Older faces first. A face is listed as (a, b, point) with a < b, and its sides count from a in that
-/// direction.
+/// Older faces first, and within one by the side's place in the face as the list gives it.
 std::uint64_t Triangulation::turn_of(const Face& face, std::size_t side) const {
-    const bool listed_reversed = number(face, 0) > number(face, 1);
-    return 3 * std::uint64_t{face.birth} + (listed_reversed && side > 0 ? 3 - side : side);
+    return 3 * std::uint64_t{face.birth} + listed_place(face.corners, side);
 }
 
 /// Into the order of age. A large cavity is mostly fans, whose sides come, as the flood found them, in a few
@@ -527,11 +539,7 @@ Index Triangulation::copy_below(Index vertex, Age limit) const {
 /// the older points, in which it is the face on the maker's side of that side.
 Triangulation::Made Triangulation::parent(const Made& face) {
     const auto [a, b, maker] = face;
-    const Index c = apex(a, b, maker);
-    const Age oldest = std::max({age(a), age(b), age(c)});
-    if (age(a) == oldest) return {b, c, a};
-    if (age(b) == oldest) return {c, a, b};
-    return {a, b, c};
+    return with_maker_last({a, b, apex(a, b, maker)});
 }
 
 /// The corner opposite ab of the face on the left of ab among the points older than `maker`: the point on
@@ -601,12 +609,11 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
     return best;
 }
 
-/// Of side ab in the face as the list gives it: (a, b, maker) with a < b, its sides counted from a.
+/// Of side ab in a face whose maker is its last corner: its place in the face's listed triple.
 std::size_t Triangulation::place_of(Index a, Index b, const Made& in) const {
-    const bool listed_reversed = vertices_[in[0]].number > vertices_[in[1]].number;
-    const Index first = listed_reversed ? in[1] : in[0], second = listed_reversed ? in[0] : in[1];
-    if ((a == first && b == second) || (a == second && b == first)) return 0;
-    return a == second || b == second ? 1 : 2;
+    std::size_t side = 0;
+    while (!((in[side] == a && in[next(side)] == b) || (in[side] == b && in[next(side)] == a))) ++side;
+    return listed_place(in, side);
 }
 
 /// The parents that ties ask for are asked for again and again: an old face is an ancestor of many.
@@ -647,7 +654,12 @@ bool Triangulation::older(const Made& one, const Made& other) {
     const Age one_maker = age(one[2]), other_maker = age(other[2]);
     if (one_maker != other_maker) return one_maker < other_maker;
     if (made_in_order(one[2])) return birth_of(one) < birth_of(other);
-    const Made one_parent = remembered_parent(one), other_parent = remembered_parent(other);
+    return older_by_parents(one, remembered_parent(one), other, remembered_parent(other));
+}
+
+/// Of two faces made by one point, through the faces it destroyed across them.
+bool Triangulation::older_by_parents(const Made& one, const Made& one_parent, const Made& other,
+                                     const Made& other_parent) {
     if (one_parent == other_parent)
         return place_of(one[0], one[1], one_parent) < place_of(other[0], other[1], other_parent);
     return older(one_parent, other_parent);
@@ -667,12 +679,7 @@ std::vector<Triangle> Triangulation::triangles() && {
             if (in_order_ < point_count_) bordering.push_back(face.corners);
             continue;
         }
-        auto [a, b, c] = face.corners;
-        const Age oldest = std::max({age(a), age(b), age(c)});
-        listed.push_back({age(a) == oldest   ? Made{b, c, a}
-                          : age(b) == oldest ? Made{c, a, b}
-                                             : Made{a, b, c},
-                          face.birth});
+        listed.push_back({with_maker_last(face.corners), face.birth});
     }
     // The parents' searches need the vertices and the kept stages, no longer the faces.
     release(faces_);
@@ -707,10 +714,7 @@ std::vector<Triangle> Triangulation::triangles() && {
         group.clear();
         for (const Index i : made_by) group.push_back({i, parent(listed[i].made)});
         std::ranges::sort(group, [&](const WithParent& x, const WithParent& y) {
-            const Made &one = listed[x.listed].made, &other = listed[y.listed].made;
-            if (x.parent == y.parent)
-                return place_of(one[0], one[1], x.parent) < place_of(other[0], other[1], y.parent);
-            return older(x.parent, y.parent);
+            return older_by_parents(listed[x.listed].made, x.parent, listed[y.listed].made, y.parent);
         });
         std::ranges::transform(group, made_by.begin(), &WithParent::listed);
     }
