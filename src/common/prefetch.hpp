@@ -19,6 +19,10 @@ inline void prefetch(const void* address, Access access = Access::Read) {
         __builtin_prefetch(address, 1);
     else
         __builtin_prefetch(address, 0);
+    // The compiler counts the hint as no work at all: a function that only reads and asks for memory would be
+    // taken for one without effects, and its calls dropped. An empty statement that it must keep, and that
+    // takes the address, keeps them.
+    asm volatile("" : : "r"(address));
 #endif
 }
 

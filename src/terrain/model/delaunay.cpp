@@ -132,7 +132,6 @@ private:
     }
     AgedPoint aged(Index vertex) const { return {vertices_[vertex].at, age(vertex)}; }
     Point corner(const Face& face, std::size_t which) const { return vertices_[face.corners[which]].at; }
-    Index number(const Face& face, std::size_t which) const { return vertices_[face.corners[which]].number; }
     /// While the points go in in order, each is the latest so far, and one on a circle is inside.
     bool circle_holds(const Face& face, Index vertex) const {
         if (inserting_in_order_)
@@ -159,7 +158,9 @@ private:
 
     Index insert_in_order(std::span<const Placement> placements, Index most);
     void insert_in_rounds();
-    void read_ahead(std::span<const Placement> batch) const;
+    void read_ahead(std::span<const Placement> batch, std::span<Index> starts) const;
+    template <class FaceOf>
+    void bring(std::size_t count, FaceOf face_of) const;
     Index walk_to(Index vertex, Index start) const;
     void dig_cavity(Index vertex, Index first);
     std::uint64_t turn_of(const Face& face, std::size_t side) const;
@@ -242,9 +243,13 @@ Index Triangulation::insert_in_order(std::span<const Placement> placements, Inde
         if (done >= LEAST_JUDGED && destroyed > MOST_DESTROYED * done) break;
         const auto batch =
             placements.subspan(done, std::min<std::size_t>({BATCH, point_count_ - done, most - done}));
-        read_ahead(batch);
-        for (const auto [vertex, neighbour] : batch) {
-            dig_cavity(vertex, walk_to(vertex, vertices_[neighbour].face));
+        std::array<Index, BATCH> starts;
+        read_ahead(batch, starts);
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            // A start that an earlier point of the batch destroyed gives way to the neighbour's face.
+            const auto [vertex, neighbour] = batch[i];
+            const Index start = faces_[starts[i]].alive ? starts[i] : vertices_[neighbour].face;
+            dig_cavity(vertex, walk_to(vertex, start));
             destroyed += cavity_.size();
             fill_cavity(vertex);
         }
@@ -307,38 +312,70 @@ void Triangulation::insert_in_rounds() {
     }
 }
 
-/// Changes nothing; only brings into the cache what the insertions will need. Alone, each would wait for one
-/// face after another. Here all walk roughly towards their points in step, so that their waits overlap.
-void Triangulation::read_ahead(std::span<const Placement> batch) const {
-    constexpr int steps = 5;
-    const auto across = [&](Index face, std::size_t side) {
-        const Index other = faces_[face].beyond[side];
-        return other == NO_INDEX ? face : other;
-    };
-    std::array<Index, BATCH> reached;
-    for (std::size_t i = 0; i < batch.size(); ++i) reached[i] = vertices_[batch[i].neighbour].face;
+/// Brings into the cache the faces that `face_of` gives for 0 to `count`, then their corners: each wait then
+/// overlaps the others, where reading one face after another would wait for each.
+template <class FaceOf>
+void Triangulation::bring(std::size_t count, FaceOf face_of) const {
+    for (std::size_t i = 0; i < count; ++i) prefetch(&faces_[face_of(i)]);
+    for (std::size_t i = 0; i < count; ++i) {
+        for (const Index corner : faces_[face_of(i)].corners) prefetch(&vertices_[corner]);
+    }
+}
+
+/// Changes nothing; walks the points of a batch towards their faces and digs their cavities roughly, in
+/// floating point and all in step, a face of each at a time, so that the insertions find what they read in
+/// the cache. Gives each point a face near it to start from.
+void Triangulation::read_ahead(std::span<const Placement> batch, std::span<Index> starts) const {
+    constexpr int steps = 6;
+    const std::size_t count = batch.size();
+    const auto towards = [&](std::size_t i) { return vertices_[batch[i].rank].at; };
+    for (std::size_t i = 0; i < count; ++i) starts[i] = vertices_[batch[i].neighbour].face;
     for (int step = 0; step < steps; ++step) {
-        for (std::size_t i = 0; i < batch.size(); ++i) {
-            const Face& face = faces_[reached[i]];
-            const Point p = vertices_[batch[i].rank].at;
+        bring(count, [&](std::size_t i) { return starts[i]; });
+        for (std::size_t i = 0; i < count; ++i) {
+            const Face& face = faces_[starts[i]];
+            const Point p = towards(i);
             const Point a = corner(face, 0) - p, b = corner(face, 1) - p, c = corner(face, 2) - p;
-            // Chosen without a branch, which would be guessed wrong and hold up the other walks.
-            const std::size_t side = std::size_t{cross(a, b) >= 0.0} * (1 + std::size_t{cross(b, c) >= 0.0});
-            reached[i] = across(reached[i], side);
+            // Across the first side that the point lies beyond, if any; chosen without a branch, which would
+            // be guessed wrong and hold up the other walks.
+            const unsigned beyond = unsigned{cross(a, b) < 0.0} | unsigned{cross(b, c) < 0.0} << 1 |
+                                    unsigned{cross(c, a) < 0.0} << 2 | 8u;
+            const auto side = static_cast<std::size_t>(std::countr_zero(beyond));
+            const Index other = side < 3 ? face.beyond[side] : NO_INDEX;
+            starts[i] = other == NO_INDEX ? starts[i] : other;
         }
     }
-    Index unused = 0;
-    for (const Index face : std::span(reached).first(batch.size())) {
-        for (std::size_t side = 0; side < 3; ++side) {
-            const Face& adjacent = faces_[across(face, side)];
-            unused += number(adjacent, 0) + number(adjacent, 1) + number(adjacent, 2);
-            // The faces one further, where a cavity of a few faces ends.
-            for (const Index further : adjacent.beyond) {
-                if (further != NO_INDEX) prefetch(&faces_[further]);
+
+    struct Reached {
+        std::size_t point;
+        Index face, from;
+    };
+    // The faces around each start, then those beyond each that the point's circle test takes in, three rings
+    // deep, which holds most cavities whole.
+    constexpr std::size_t MOST = 4 * BATCH;
+    std::array<std::array<Reached, MOST>, 2> rings;
+    std::size_t in_ring = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        for (const Index other : faces_[starts[i]].beyond) {
+            if (other != NO_INDEX) rings[0][in_ring++] = {i, other, starts[i]};
+        }
+    }
+    for (std::size_t round = 0; round < 3 && in_ring > 0; ++round) {
+        const auto ring = std::span(rings[round % 2]).first(in_ring);
+        auto& next_ring = rings[(round + 1) % 2];
+        bring(ring.size(), [&](std::size_t r) { return ring[r].face; });
+        in_ring = 0;
+        for (const auto [point, reached, from] : ring) {
+            const Face& face = faces_[reached];
+            const Point p = towards(point);
+            const Point a = corner(face, 0) - p, b = corner(face, 1) - p, c = corner(face, 2) - p;
+            if (dot(a, a) * cross(b, c) + dot(b, b) * cross(c, a) + dot(c, c) * cross(a, b) < 0.0) continue;
+            for (const Index other : face.beyond) {
+                if (other != NO_INDEX && other != from && in_ring < MOST)
+                    next_ring[in_ring++] = {point, other, reached};
             }
         }
     }
-    [[maybe_unused]] const volatile Index keeps_the_reads = unused;
 }
 
 /// Finds a face whose circle holds the vertex, or else the face whose closure does, which has an equal later
