@@ -704,20 +704,46 @@ bool Triangulation::older_by_parents(const Made& one, const Made& one_parent, co
 
 /// In the order of input-order insertion: by the point that made a face, then by the order of the face it
 /// destroyed across the side facing that point, then by that side's place in it. Where the points went in in
-/// their order, that is the order of birth. The first two parts settle nearly every other pair; only ties
-/// look further back.
+/// their order, that is the order of birth, and those faces come first. The first two parts settle nearly
+/// every other pair; only ties look further back.
 std::vector<Triangle> Triangulation::triangles() && {
-    std::vector<Listed> listed;
+    // A face made in order goes where the births of those before it put it: each birth is marked, and the
+    // marks counted a word at a time.
+    constexpr std::size_t WORD = 64;
+    std::vector<std::uint64_t> marks(births_ / WORD + 1, 0);
+    const auto finite = [&](const Face& face) {
+        return face.alive && std::ranges::max(face.corners) < point_count_;
+    };
+    for (const Face& face : faces_) {
+        if (finite(face) && made_in_order(face.corners[2]))
+            marks[face.birth / WORD] |= std::uint64_t{1} << face.birth % WORD;
+    }
+    std::vector<Index> marked_before(marks.size());
+    Index made_in_order_count = 0;
+    for (std::size_t word = 0; word < marks.size(); ++word) {
+        marked_before[word] = made_in_order_count;
+        made_in_order_count += static_cast<Index>(std::popcount(marks[word]));
+    }
+    const auto place_of_birth = [&](std::uint64_t birth) {
+        const std::uint64_t below = marks[birth / WORD] & ((std::uint64_t{1} << birth % WORD) - 1);
+        return marked_before[birth / WORD] + static_cast<Index>(std::popcount(below));
+    };
+
+    std::vector<Listed> listed(made_in_order_count);
     listed.reserve(faces_.size());
     std::vector<Made> bordering;  ///< the faces at the enclosing corners, which the last stage needs
     for (const Face& face : faces_) {
         if (!face.alive) continue;
-        if (std::ranges::max(face.corners) >= point_count_) {
+        if (!finite(face)) {
             if (in_order_ < point_count_) bordering.push_back(face.corners);
-            continue;
+        } else if (made_in_order(face.corners[2])) {
+            listed[place_of_birth(face.birth)] = {face.corners, face.birth};
+        } else {
+            listed.push_back({with_maker_last(face.corners), face.birth});
         }
-        listed.push_back({with_maker_last(face.corners), face.birth});
     }
+    release(marks);
+    release(marked_before);
     // The parents' searches need the vertices and the kept stages, no longer the faces.
     release(faces_);
     if (in_order_ < point_count_) {
@@ -729,24 +755,24 @@ std::vector<Triangle> Triangulation::triangles() && {
     }
     list_copies();
 
-    // By the point that made them, counted out; the few faces of one point are then compared.
-    std::vector<Index> first_made(std::size_t{point_count_} + 2, 0);
-    for (const Listed& face : listed) ++first_made[vertices_[face.made[2]].number + 2];
+    // The rest by the point that made them, counted out; the few faces of one point are then compared.
+    const auto made_later = std::span(listed).subspan(made_in_order_count);
+    std::vector<Index> first_made(std::size_t{point_count_ - in_order_} + 2, 0);
+    const auto group_of = [&](const Listed& face) { return vertices_[face.made[2]].number - in_order_; };
+    for (const Listed& face : made_later) ++first_made[group_of(face) + 2];
     std::partial_sum(first_made.begin(), first_made.end(), first_made.begin());
     std::vector<Index> order(listed.size());
-    for (Index i = 0; i < listed.size(); ++i)
-        order[first_made[vertices_[listed[i].made[2]].number + 1]++] = i;
+    std::iota(order.begin(), order.begin() + made_in_order_count, Index{0});
+    const auto later = std::span(order).subspan(made_in_order_count);
+    for (Index i = made_in_order_count; i < listed.size(); ++i)
+        later[first_made[group_of(listed[i]) + 1]++] = i;
     // A face alone in its group needs no parent. The groups go in spatial order, so that each search finds
     // the last one's points still near at hand.
     std::vector<WithParent> group;
-    for (Index vertex = 0; vertex < point_count_; ++vertex) {
-        const Index point = vertices_[vertex].number;
-        const auto made_by =
-            std::span(order).subspan(first_made[point], first_made[point + 1] - first_made[point]);
-        if (point < in_order_) {
-            std::ranges::sort(made_by, {}, [&](Index i) { return listed[i].birth; });
-            continue;
-        }
+    for (Index vertex = 0; vertex < point_count_ && !made_later.empty(); ++vertex) {
+        if (made_in_order(vertex)) continue;
+        const Index point = vertices_[vertex].number - in_order_;
+        const auto made_by = later.subspan(first_made[point], first_made[point + 1] - first_made[point]);
         if (made_by.size() < 2) continue;
         group.clear();
         for (const Index i : made_by) group.push_back({i, parent(listed[i].made)});
