@@ -101,6 +101,12 @@ private:
         Made parent;
     };
 
+    /// A face to start a walk from, as it was when found.
+    struct Start {
+        Index face = NO_INDEX;
+        std::uint64_t birth = 0;
+    };
+
     static constexpr std::size_t BATCH = 64;
     /// Insertion in input order goes on while the faces it destroys stay below this many a point, judged
     /// from this many points on.
@@ -158,7 +164,7 @@ private:
 
     Index insert_in_order(std::span<const Placement> placements, Index most);
     void insert_in_rounds();
-    void read_ahead(std::span<const Placement> batch, std::span<Index> starts) const;
+    void read_ahead(std::span<const Placement> batch, std::span<Start> starts) const;
     template <class FaceOf>
     void bring(std::size_t count, FaceOf face_of) const;
     Index walk_to(Index vertex, Index start) const;
@@ -243,12 +249,15 @@ Index Triangulation::insert_in_order(std::span<const Placement> placements, Inde
         if (done >= LEAST_JUDGED && destroyed > MOST_DESTROYED * done) break;
         const auto batch =
             placements.subspan(done, std::min<std::size_t>({BATCH, point_count_ - done, most - done}));
-        std::array<Index, BATCH> starts;
+        std::array<Start, BATCH> starts;
         read_ahead(batch, starts);
         for (std::size_t i = 0; i < batch.size(); ++i) {
-            // A start that an earlier point of the batch destroyed gives way to the neighbour's face.
+            // Without a start, or with one that an earlier point of the batch destroyed, the walk starts from
+            // the neighbour's face.
             const auto [vertex, neighbour] = batch[i];
-            const Index start = faces_[starts[i]].alive ? starts[i] : vertices_[neighbour].face;
+            const auto [face, birth] = starts[i];
+            const bool kept = face != NO_INDEX && faces_[face].alive && faces_[face].birth == birth;
+            const Index start = kept ? face : vertices_[neighbour].face;
             dig_cavity(vertex, walk_to(vertex, start));
             destroyed += cavity_.size();
             fill_cavity(vertex);
@@ -325,16 +334,28 @@ void Triangulation::bring(std::size_t count, FaceOf face_of) const {
 /// Changes nothing; walks the points of a batch towards their faces and digs their cavities roughly, in
 /// floating point and all in step, a face of each at a time, so that the insertions find what they read in
 /// the cache. Gives each point a face near it to start from.
-void Triangulation::read_ahead(std::span<const Placement> batch, std::span<Index> starts) const {
+void Triangulation::read_ahead(std::span<const Placement> batch, std::span<Start> starts) const {
+    // A point whose neighbour comes earlier in the same batch has nowhere to start from yet.
+    const Index first = vertices_[batch.front().rank].number;
+    std::array<std::size_t, BATCH> walking;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        const Vertex& neighbour = vertices_[batch[i].neighbour];
+        starts[i] = {};
+        if (neighbour.number < first) {
+            starts[i].face = neighbour.face;
+            walking[count++] = i;
+        }
+    }
+    const auto towards = [&](std::size_t point) { return vertices_[batch[point].rank].at; };
+
     constexpr int steps = 6;
-    const std::size_t count = batch.size();
-    const auto towards = [&](std::size_t i) { return vertices_[batch[i].rank].at; };
-    for (std::size_t i = 0; i < count; ++i) starts[i] = vertices_[batch[i].neighbour].face;
     for (int step = 0; step < steps; ++step) {
-        bring(count, [&](std::size_t i) { return starts[i]; });
-        for (std::size_t i = 0; i < count; ++i) {
-            const Face& face = faces_[starts[i]];
-            const Point p = towards(i);
+        bring(count, [&](std::size_t w) { return starts[walking[w]].face; });
+        for (const std::size_t point : std::span(walking).first(count)) {
+            Index& reached = starts[point].face;
+            const Face& face = faces_[reached];
+            const Point p = towards(point);
             const Point a = corner(face, 0) - p, b = corner(face, 1) - p, c = corner(face, 2) - p;
             // Across the first side that the point lies beyond, if any; chosen without a branch, which would
             // be guessed wrong and hold up the other walks.
@@ -342,9 +363,11 @@ void Triangulation::read_ahead(std::span<const Placement> batch, std::span<Index
                                     unsigned{cross(c, a) < 0.0} << 2 | 8u;
             const auto side = static_cast<std::size_t>(std::countr_zero(beyond));
             const Index other = side < 3 ? face.beyond[side] : NO_INDEX;
-            starts[i] = other == NO_INDEX ? starts[i] : other;
+            reached = other == NO_INDEX ? reached : other;
         }
     }
+    for (const std::size_t point : std::span(walking).first(count))
+        starts[point].birth = faces_[starts[point].face].birth;
 
     struct Reached {
         std::size_t point;
@@ -355,9 +378,9 @@ void Triangulation::read_ahead(std::span<const Placement> batch, std::span<Index
     constexpr std::size_t MOST = 4 * BATCH;
     std::array<std::array<Reached, MOST>, 2> rings;
     std::size_t in_ring = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        for (const Index other : faces_[starts[i]].beyond) {
-            if (other != NO_INDEX) rings[0][in_ring++] = {i, other, starts[i]};
+    for (const std::size_t point : std::span(walking).first(count)) {
+        for (const Index other : faces_[starts[point].face].beyond) {
+            if (other != NO_INDEX) rings[0][in_ring++] = {point, other, starts[point].face};
         }
     }
     for (std::size_t round = 0; round < 3 && in_ring > 0; ++round) {
