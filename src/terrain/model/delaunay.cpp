@@ -89,12 +89,6 @@ private:
     /// made it, last. Its corners may be copies of a point that a later copy replaced.
     using Made = std::array<Index, 3>;
 
-    /// A face of the result, with its birth where it was made in input order.
-    struct Listed {
-        Made made;
-        std::uint64_t birth;
-    };
-
     /// Of a face in the list, the face its maker destroyed across the side facing it.
     struct WithParent {
         Index listed;
@@ -737,9 +731,11 @@ std::vector<Triangle> Triangulation::triangles() && {
     const auto finite = [&](const Face& face) {
         return face.alive && std::ranges::max(face.corners) < point_count_;
     };
+    std::size_t listed_count = 0;
     for (const Face& face : faces_) {
-        if (finite(face) && made_in_order(face.corners[2]))
-            marks[face.birth / WORD] |= std::uint64_t{1} << face.birth % WORD;
+        if (!finite(face)) continue;
+        ++listed_count;
+        if (made_in_order(face.corners[2])) marks[face.birth / WORD] |= std::uint64_t{1} << face.birth % WORD;
     }
     std::vector<Index> marked_before(marks.size());
     Index made_in_order_count = 0;
@@ -752,55 +748,63 @@ std::vector<Triangle> Triangulation::triangles() && {
         return marked_before[birth / WORD] + static_cast<Index>(std::popcount(below));
     };
 
-    std::vector<Listed> listed(made_in_order_count);
-    listed.reserve(faces_.size());
-    std::vector<Made> bordering;  ///< the faces at the enclosing corners, which the last stage needs
+    const auto listed = [&](const Made& made) {
+        const Index a = vertices_[made[0]].number, b = vertices_[made[1]].number;
+        return Triangle{std::min(a, b), std::max(a, b), vertices_[made[2]].number};
+    };
+
+    std::vector<Triangle> triangles;
+    triangles.reserve(listed_count);
+    triangles.resize(made_in_order_count);
+    std::vector<Made> made_later;
+    // The faces that the last stage needs beside those made later: those made in order, and those at the
+    // enclosing corners.
+    std::vector<Made> unlisted;
+    const bool in_rounds = in_order_ < point_count_;
     for (const Face& face : faces_) {
         if (!face.alive) continue;
         if (!finite(face)) {
-            if (in_order_ < point_count_) bordering.push_back(face.corners);
+            if (in_rounds) unlisted.push_back(face.corners);
         } else if (made_in_order(face.corners[2])) {
-            listed[place_of_birth(face.birth)] = {face.corners, face.birth};
+            triangles[place_of_birth(face.birth)] = listed(face.corners);
+            if (in_rounds) unlisted.push_back(face.corners);
         } else {
-            listed.push_back({with_maker_last(face.corners), face.birth});
+            made_later.push_back(with_maker_last(face.corners));
         }
     }
     release(marks);
     release(marked_before);
     // The parents' searches need the vertices and the kept stages, no longer the faces.
     release(faces_);
-    if (in_order_ < point_count_) {
+    if (in_rounds) {
         keep_stage(point_count_, [&](const auto& take) {
-            for (const Listed& face : listed) take(face.made);
-            for (const Made& face : bordering) take(face);
+            for (const Made& face : made_later) take(face);
+            for (const Made& face : unlisted) take(face);
         });
-        release(bordering);
+        release(unlisted);
     }
     list_copies();
 
     // The rest by the point that made them, counted out; the few faces of one point are then compared.
-    const auto made_later = std::span(listed).subspan(made_in_order_count);
     std::vector<Index> first_made(std::size_t{point_count_ - in_order_} + 2, 0);
-    const auto group_of = [&](const Listed& face) { return vertices_[face.made[2]].number - in_order_; };
-    for (const Listed& face : made_later) ++first_made[group_of(face) + 2];
+    const auto group_of = [&](const Made& face) { return vertices_[face[2]].number - in_order_; };
+    for (const Made& face : made_later) ++first_made[group_of(face) + 2];
     std::partial_sum(first_made.begin(), first_made.end(), first_made.begin());
-    std::vector<Index> order(listed.size());
-    std::iota(order.begin(), order.begin() + made_in_order_count, Index{0});
-    const auto later = std::span(order).subspan(made_in_order_count);
-    for (Index i = made_in_order_count; i < listed.size(); ++i)
-        later[first_made[group_of(listed[i]) + 1]++] = i;
+    std::vector<Index> order(made_later.size());
+    for (Index i = 0; i < made_later.size(); ++i) order[first_made[group_of(made_later[i]) + 1]++] = i;
     // A face alone in its group needs no parent. The groups go in spatial order, so that each search finds
     // the last one's points still near at hand.
     std::vector<WithParent> group;
     for (Index vertex = 0; vertex < point_count_ && !made_later.empty(); ++vertex) {
         if (made_in_order(vertex)) continue;
         const Index point = vertices_[vertex].number - in_order_;
-        const auto made_by = later.subspan(first_made[point], first_made[point + 1] - first_made[point]);
+        const auto made_by =
+            std::span(order).subspan(first_made[point], first_made[point + 1] - first_made[point]);
         if (made_by.size() < 2) continue;
         group.clear();
-        for (const Index i : made_by) group.push_back({i, parent(listed[i].made)});
+        for (const Index i : made_by) group.push_back({i, parent(made_later[i])});
         std::ranges::sort(group, [&](const WithParent& x, const WithParent& y) {
-            return older_by_parents(listed[x.listed].made, x.parent, listed[y.listed].made, y.parent);
+            return older_by_parents(made_later[x.listed], x.parent, made_later[y.listed], y.parent);
         });
         std::ranges::transform(group, made_by.begin(), &WithParent::listed);
     }
@@ -808,12 +812,7 @@ std::vector<Triangle> Triangulation::triangles() && {
     release(stages_);
     release(seen_);
     release(remembered_);
-    std::vector<Triangle> triangles(order.size());
-    std::ranges::transform(order, triangles.begin(), [&](Index i) {
-        const Made& made = listed[i].made;
-        const Index a = vertices_[made[0]].number, b = vertices_[made[1]].number;
-        return Triangle{std::min(a, b), std::max(a, b), vertices_[made[2]].number};
-    });
+    for (const Index i : order) triangles.push_back(listed(made_later[i]));
     return triangles;
 }
 
