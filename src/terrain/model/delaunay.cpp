@@ -343,10 +343,14 @@ void Triangulation::read_ahead(std::span<const Placement> batch, std::span<Start
     }
     const auto towards = [&](std::size_t point) { return vertices_[batch[point].rank].at; };
 
+    // Those still on their way.
+    std::array<std::size_t, BATCH> moving = walking;
+    std::size_t still_moving = count;
     constexpr int steps = 6;
-    for (int step = 0; step < steps; ++step) {
-        bring(count, [&](std::size_t w) { return starts[walking[w]].face; });
-        for (const std::size_t point : std::span(walking).first(count)) {
+    for (int step = 0; step < steps && still_moving > 0; ++step) {
+        bring(still_moving, [&](std::size_t m) { return starts[moving[m]].face; });
+        std::size_t kept = 0;
+        for (const std::size_t point : std::span(moving).first(still_moving)) {
             Index& reached = starts[point].face;
             const Face& face = faces_[reached];
             const Point p = towards(point);
@@ -358,7 +362,10 @@ void Triangulation::read_ahead(std::span<const Placement> batch, std::span<Start
             const auto side = static_cast<std::size_t>(std::countr_zero(beyond));
             const Index other = side < 3 ? face.beyond[side] : NO_INDEX;
             reached = other == NO_INDEX ? reached : other;
+            moving[kept] = point;
+            kept += other != NO_INDEX;
         }
+        still_moving = kept;
     }
     for (const std::size_t point : std::span(walking).first(count))
         starts[point].birth = faces_[starts[point].face].birth;
