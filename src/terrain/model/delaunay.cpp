@@ -331,7 +331,7 @@ void Triangulation::bring(std::size_t count, FaceOf face_of) const {
 void Triangulation::read_ahead(std::span<const Placement> batch, std::span<Start> starts) const {
     // A point whose neighbour comes earlier in the same batch has nowhere to start from yet.
     const Index first = vertices_[batch.front().rank].number;
-    std::array<std::size_t, BATCH> walking;
+    std::array<std::size_t, BATCH> walking{};
     std::size_t count = 0;
     for (std::size_t i = 0; i < batch.size(); ++i) {
         const Vertex& neighbour = vertices_[batch[i].neighbour];
