@@ -56,8 +56,10 @@ public:
 private:
     using Age = std::uint64_t;
 
-    /// Side s runs from corners[s] to the next corner.
-    struct Face {
+    /// Side s runs from corners[s] to the next corner. Two to a cache line, and none across two: the mesh at a
+    /// million points is read in no order that the cache could hold, and half the faces read would cost two
+    /// lines.
+    struct alignas(32) Face {
         std::array<Index, 3> corners;  ///< counter-clockwise; the last is the point that made the face
         std::array<Index, 3> beyond;   ///< the face across each side
         std::uint64_t birth : 63;
