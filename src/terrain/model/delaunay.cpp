@@ -56,8 +56,8 @@ public:
 private:
     using Age = std::uint64_t;
 
-    /// Side s runs from corners[s] to the next corner. Two to a cache line, and none across two: the mesh at a
-    /// million points is read in no order that the cache could hold, and half the faces read would cost two
+    /// Side s runs from corners[s] to the next corner. Two to a cache line, and none across two: the mesh at
+    /// a million points is read in no order that the cache could hold, and half the faces read would cost two
     /// lines.
     struct alignas(32) Face {
         std::array<Index, 3> corners;  ///< counter-clockwise; the last is the point that made the face
@@ -68,8 +68,8 @@ private:
 
     struct Vertex {
         Point at;
-        Index number;    ///< in the caller's list; the enclosing corners follow the points
-        Index face = 0;  ///< one that has this corner
+        Index number;  ///< in the caller's list; the enclosing corners follow the points
+        Index face;    ///< one that has this corner
     };
 
     /// A side of the cavity, which lies to its left.
@@ -189,7 +189,7 @@ private:
     std::uint64_t births_ = 0;
     Index in_order_ = 0;  ///< the points numbered below this went in in their order
     bool inserting_in_order_ = true;
-    Index last_made_ = 0;  ///< a face of the latest point
+    Index last_made_;  ///< a face of the latest point
 
     std::vector<Index> round_ends_;  ///< after that, of each round
     std::vector<Stage> stages_;      ///< after each round
@@ -222,12 +222,14 @@ Triangulation::Triangulation(std::span<const Point> points, Index in_order)
       vertices_(points.size() + 3),
       faces_(2 * points.size() + 1) {
     const std::vector<Placement> placements = spatial_order(points);
-    for (Index i = 0; i < point_count_; ++i) vertices_[placements[i].rank] = {points[i], i};
+    // Each point's room for two faces shares a cache line; the enclosing face comes last.
+    const Index enclosing_face = last_made_ = 2 * point_count_;
+    for (Index i = 0; i < point_count_; ++i) vertices_[placements[i].rank] = {points[i], i, enclosing_face};
 
     const Index left = point_count_, top = left + 1, right = left + 2;
     const std::array<Point, 3> enclosing = super_triangle(*bounds(points));
-    for (const Index i : {left, top, right}) vertices_[i] = {enclosing[i - left], i};
-    faces_[0] = {{top, left, right}, {NO_INDEX, NO_INDEX, NO_INDEX}, ++births_, true};
+    for (const Index i : {left, top, right}) vertices_[i] = {enclosing[i - left], i, enclosing_face};
+    faces_[enclosing_face] = {{top, left, right}, {NO_INDEX, NO_INDEX, NO_INDEX}, ++births_, true};
 
     in_order_ = insert_in_order(placements, in_order);
     if (in_order_ == point_count_) return;
@@ -497,7 +499,7 @@ void Triangulation::sort_rim() {
 void Triangulation::fill_cavity(Index vertex) {
     if (inserting_in_order_) sort_rim();
     if (cavity_.size() < rim_.size()) {
-        cavity_.insert(cavity_.end(), {2 * vertex + 1, 2 * vertex + 2});
+        cavity_.insert(cavity_.end(), {2 * vertex, 2 * vertex + 1});
     } else {
         for (const Index face : cavity_) {
             for (const Index corner : faces_[face].corners) {
