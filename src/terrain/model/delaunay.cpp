@@ -378,9 +378,9 @@ void Triangulation::read_ahead(std::span<const Placement> batch, std::span<Start
         std::size_t point;
         Index face, from;
     };
-    // The faces around each start, then those beyond each that the point's circle test takes in, three rings
+    // The faces around each start, then those beyond each that the point's circle test takes in, a few rings
     // deep, which holds most cavities whole.
-    constexpr std::size_t MOST = 4 * BATCH;
+    constexpr std::size_t RINGS = 3, MOST = 4 * BATCH;
     std::array<std::array<Reached, MOST>, 2> rings;
     std::size_t in_ring = 0;
     for (const std::size_t point : std::span(walking).first(count)) {
@@ -388,7 +388,7 @@ void Triangulation::read_ahead(std::span<const Placement> batch, std::span<Start
             if (other != NO_INDEX) rings[0][in_ring++] = {point, other, starts[point].face};
         }
     }
-    for (std::size_t round = 0; round < 3 && in_ring > 0; ++round) {
+    for (std::size_t round = 0; round < RINGS && in_ring > 0; ++round) {
         const auto ring = std::span(rings[round % 2]).first(in_ring);
         auto& next_ring = rings[(round + 1) % 2];
         bring(ring.size(), [&](std::size_t r) { return ring[r].face; });
