@@ -345,7 +345,11 @@ void Triangulation::read_ahead(std::span<const Placement> batch, std::span<Start
             walking[count++] = i;
         }
     }
-    const auto towards = [&](std::size_t point) { return vertices_[batch[point].rank].at; };
+    // The corners of a face less the point.
+    const auto seen_from = [&](const Face& face, std::size_t point) {
+        const Point p = vertices_[batch[point].rank].at;
+        return std::array{corner(face, 0) - p, corner(face, 1) - p, corner(face, 2) - p};
+    };
 
     // Those still on their way.
     std::array<std::size_t, BATCH> moving = walking;
@@ -357,8 +361,7 @@ void Triangulation::read_ahead(std::span<const Placement> batch, std::span<Start
         for (const std::size_t point : std::span(moving).first(still_moving)) {
             Index& reached = starts[point].face;
             const Face& face = faces_[reached];
-            const Point p = towards(point);
-            const Point a = corner(face, 0) - p, b = corner(face, 1) - p, c = corner(face, 2) - p;
+            const auto [a, b, c] = seen_from(face, point);
             // Across the first side that the point lies beyond, if any; chosen without a branch, which would
             // be guessed wrong and hold up the other walks.
             const unsigned beyond = unsigned{cross(a, b) < 0.0} | unsigned{cross(b, c) < 0.0} << 1 |
@@ -395,9 +398,8 @@ void Triangulation::read_ahead(std::span<const Placement> batch, std::span<Start
         in_ring = 0;
         for (const auto [point, reached, from] : ring) {
             const Face& face = faces_[reached];
-            const Point p = towards(point);
-            const Point a = corner(face, 0) - p, b = corner(face, 1) - p, c = corner(face, 2) - p;
-            if (dot(a, a) * cross(b, c) + dot(b, b) * cross(c, a) + dot(c, c) * cross(a, b) < 0.0) continue;
+            const auto [a, b, c] = seen_from(face, point);
+            if (rounded_in_circle(a, b, c) < 0.0) continue;
             for (const Index other : face.beyond) {
                 if (other != NO_INDEX && other != from && in_ring < MOST)
                     next_ring[in_ring++] = {point, other, reached};

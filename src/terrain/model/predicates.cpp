@@ -81,7 +81,7 @@ QORV_ALWAYS_INLINE std::optional<int> filtered_orientation(Point u, Point v) {
 
 QORV_ALWAYS_INLINE std::optional<int> filtered_in_circle(Point u, Point v, Point w) {
     const double uu = dot(u, u), vv = dot(v, v), ww = dot(w, w);
-    const double determinant = uu * cross(v, w) + vv * cross(w, u) + ww * cross(u, v);
+    const double determinant = rounded_in_circle(u, v, w);
     const double terms = uu * cross_terms(v, w) + vv * cross_terms(w, u) + ww * cross_terms(u, v);
     // What one factor lost by underflow is multiplied by the other, which the squared lengths bound.
     const double error = CIRCLE_ERROR * terms + UNDERFLOW_ERROR * (1.0 + uu + vv + ww);

@@ -16,6 +16,12 @@ int orientation(Point a, Point b, Point c);
 /// 1 when `p` lies inside the circle through the counter-clockwise `a`, `b`, `c`, -1 outside, 0 on it.
 int in_circle(Point a, Point b, Point c, Point p);
 
+/// The determinant whose sign `in_circle` gives, of the corners less the point, in plain floating point:
+/// quick, and right wherever it stands clear of its rounding, but near zero no more than a guess.
+constexpr double rounded_in_circle(Point u, Point v, Point w) {
+    return dot(u, u) * cross(v, w) + dot(v, v) * cross(w, u) + dot(w, w) * cross(u, v);
+}
+
 /// A point and its age; no two points of one set share an age.
 struct AgedPoint {
     Point at;
