@@ -8,6 +8,7 @@
 #include <numeric>
 #include <utility>
 
+#include "common/large_pages.hpp"
 #include "common/prefetch.hpp"
 #include "terrain/coordinates.hpp"
 #include "terrain/model/predicates.hpp"
@@ -40,9 +41,9 @@ std::uint64_t mixed(std::uint64_t value) {
 }
 
 /// Gives a vector's memory back, which assigning it an empty list would keep.
-template <class Item>
-void release(std::vector<Item>& items) {
-    std::vector<Item>().swap(items);
+template <class Item, class Allocator>
+void release(std::vector<Item, Allocator>& items) {
+    std::vector<Item, Allocator>().swap(items);
 }
 
 /// Vertices are stored by their spatial rank, and each brings the room for two faces beside those of its
@@ -184,8 +185,8 @@ private:
                           const Made& other_parent);
 
     Index point_count_;
-    std::vector<Vertex> vertices_;  ///< the points, then the corners of the super triangle
-    std::vector<Face> faces_;
+    LargeArray<Vertex> vertices_;  ///< the points, then the corners of the super triangle
+    LargeArray<Face> faces_;
     std::uint64_t births_ = 0;
     Index in_order_ = 0;  ///< the points numbered below this went in in their order
     bool inserting_in_order_ = true;
