@@ -90,10 +90,13 @@ def time_and_memory(kind, count):
     return best_time(lambda: geo.delaunay(plan), 1), peak_memory()
 
 
-def first_triangulation(kind, count):
-    """The best of three fresh processes. Repeated in one, only the small case would find its memory already mapped."""
+def first_triangulations(kind, counts, repeats=3):
+    """For each count, the time and peak of the best of three fresh processes. Repeated in one, only the small case
+    would find its memory already mapped. The counts take turns, so that a change in the machine's load falls on
+    each of them, as in the comparisons with the peers."""
     with multiprocessing.get_context("spawn").Pool(1, maxtasksperchild=1) as pool:
-        return min(pool.apply(time_and_memory, [kind, count]) for _ in range(3))
+        runs = [[pool.apply(time_and_memory, [kind, count]) for count in counts] for _ in range(repeats)]
+    return [min(times) for times in zip(*runs)]
 
 
 def triangulation(report):
@@ -115,7 +118,7 @@ def triangulation(report):
         del plan, xy
 
     for kind in KINDS:
-        (small, _), (large, peak) = first_triangulation(kind, SMALL), first_triangulation(kind, LARGE)
+        (small, _), (large, peak) = first_triangulations(kind, [SMALL, LARGE])
         report.figure(f"delaunay, {kind}, ten times the points", large / small, 13, f"{large:.3f} s against {small:.3f} s")
         report.figure(f"its whole process at the peak, {kind}, MiB", peak, 450)
 

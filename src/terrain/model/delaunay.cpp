@@ -105,6 +105,28 @@ private:
     };
 
     static constexpr std::size_t BATCH = 64;
+    /// The read-ahead's steps of each walk, and its rings of faces around the start, which hold most cavities
+    /// whole.
+    static constexpr std::size_t STEPS = 6, RINGS = 3, MOST_IN_RING = 4 * BATCH;
+
+    /// The read-ahead of a batch: walks its points towards their faces and digs their cavities roughly, in
+    /// floating point, all points in step, a stage at a time. Each stage reads what the one before asked the
+    /// memory for, and asks for what the next one reads. Its stages go between the insertions of the batch
+    /// before, whose work then covers the waits.
+    struct Ahead {
+        struct Reached {
+            std::size_t point;
+            Index face, from;
+        };
+        std::span<const Placement> batch;
+        std::array<Start, BATCH> starts;
+        std::array<std::size_t, BATCH> walking{};  ///< those given a start
+        std::array<std::size_t, BATCH> moving{};   ///< those still on their way
+        std::size_t walkers = 0, still_moving = 0;
+        std::array<std::array<Reached, MOST_IN_RING>, 2> rings;
+        std::size_t in_ring = 0;
+        std::size_t stage = 0;
+    };
     /// Insertion in input order goes on while the faces it destroys stay below this many a point, judged
     /// from this many points on.
     static constexpr std::uint64_t MOST_DESTROYED = 12;
@@ -161,9 +183,8 @@ private:
 
     Index insert_in_order(std::span<const Placement> placements, Index most);
     void insert_in_rounds();
-    void read_ahead(std::span<const Placement> batch, std::span<Start> starts) const;
-    template <class FaceOf>
-    void bring(std::size_t count, FaceOf face_of) const;
+    bool read_ahead(Ahead& ahead, Index inserted) const;
+    void ask_for_corners(const Face& face) const;
     Index walk_to(Index vertex, Index start) const;
     void dig_cavity(Index vertex, Index first);
     std::uint64_t turn_of(const Face& face, std::size_t side) const;
@@ -242,26 +263,42 @@ Triangulation::Triangulation(std::span<const Point> points, Index in_order)
 /// Inserts the points in their order, in batches whose walks are read ahead together, as long as that stays
 /// quick and no further than `most`. Gives how far it went.
 Index Triangulation::insert_in_order(std::span<const Placement> placements, Index most) {
+    const Index end = std::min(most, point_count_);
+    const auto batch_from = [&](Index first) {
+        return placements.subspan(first, std::min<std::size_t>(BATCH, end - first));
+    };
+    // The batch going in, and the next one, read ahead meanwhile: a stage after each few insertions.
+    std::array<Ahead, 2> aheads;
+    Ahead* ahead = &aheads[0];
+    Ahead* following = &aheads[1];
+    ahead->batch = batch_from(0);
+    while (read_ahead(*ahead, 0)) {
+    }
     std::uint64_t destroyed = 0;
     Index done = 0;
-    while (done < std::min(most, point_count_)) {
+    while (done < end) {
         if (done >= LEAST_JUDGED && destroyed > MOST_DESTROYED * done) break;
-        const auto batch =
-            placements.subspan(done, std::min<std::size_t>({BATCH, point_count_ - done, most - done}));
-        std::array<Start, BATCH> starts;
-        read_ahead(batch, starts);
+        const std::span<const Placement> batch = ahead->batch;
+        const Index next = done + static_cast<Index>(batch.size());
+        *following = {};
+        following->batch = batch_from(next);
+        constexpr std::size_t PACE = BATCH / (4 + 2 * (STEPS + RINGS));
         for (std::size_t i = 0; i < batch.size(); ++i) {
-            // Without a start, or with one that an earlier point of the batch destroyed, the walk starts from
-            // the neighbour's face.
+            if (i % PACE == 0) read_ahead(*following, done + static_cast<Index>(i));
+            // Without a start, or with one that an earlier point destroyed, the walk starts from the
+            // neighbour's face.
             const auto [vertex, neighbour] = batch[i];
-            const auto [face, birth] = starts[i];
+            const auto [face, birth] = ahead->starts[i];
             const bool kept = face != NO_INDEX && faces_[face].alive && faces_[face].birth == birth;
             const Index start = kept ? face : vertices_[neighbour].face;
             dig_cavity(vertex, walk_to(vertex, start));
             destroyed += cavity_.size();
             fill_cavity(vertex);
         }
-        done += static_cast<Index>(batch.size());
+        while (read_ahead(*following, next)) {
+        }
+        std::swap(ahead, following);
+        done = next;
     }
     return done;
 }
@@ -320,93 +357,98 @@ void Triangulation::insert_in_rounds() {
     }
 }
 
-/// Brings into the cache the faces that `face_of` gives for 0 to `count`, then their corners: each wait then
-/// overlaps the others, where reading one face after another would wait for each.
-template <class FaceOf>
-void Triangulation::bring(std::size_t count, FaceOf face_of) const {
-    for (std::size_t i = 0; i < count; ++i) prefetch(&faces_[face_of(i)]);
-    for (std::size_t i = 0; i < count; ++i) {
-        for (const Index corner : faces_[face_of(i)].corners) prefetch(&vertices_[corner]);
-    }
+void Triangulation::ask_for_corners(const Face& face) const {
+    for (const Index corner : face.corners) prefetch(&vertices_[corner]);
 }
 
-/// Changes nothing; walks the points of a batch towards their faces and digs their cavities roughly, in
-/// floating point and all in step, a face of each at a time, so that the insertions find what they read in
-/// the cache. Gives each point a face near it to start from.
-void Triangulation::read_ahead(std::span<const Placement> batch, std::span<Start> starts) const {
-    // A point whose neighbour comes earlier in the same batch has nowhere to start from yet.
-    const Index first = vertices_[batch.front().rank].number;
-    std::array<std::size_t, BATCH> walking{};
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < batch.size(); ++i) {
-        const Vertex& neighbour = vertices_[batch[i].neighbour];
-        starts[i] = {};
-        if (neighbour.number < first) {
-            starts[i].face = neighbour.face;
-            walking[count++] = i;
-        }
-    }
+/// Changes nothing; takes the next stage of a read-ahead, and gives whether another follows. Only points
+/// whose neighbour is numbered below `inserted` get a start; any other starts from its neighbour's face once
+/// that is in. A start is a face that stood when it was found, which the insertion checks: the mesh may
+/// change between the stages.
+bool Triangulation::read_ahead(Ahead& ahead, Index inserted) const {
+    const auto& batch = ahead.batch;
+    auto& starts = ahead.starts;
     // The corners of a face less the point.
     const auto seen_from = [&](const Face& face, std::size_t point) {
         const Point p = vertices_[batch[point].rank].at;
         return std::array{corner(face, 0) - p, corner(face, 1) - p, corner(face, 2) - p};
     };
-
-    // Those still on their way.
-    std::array<std::size_t, BATCH> moving = walking;
-    std::size_t still_moving = count;
-    constexpr int steps = 6;
-    for (int step = 0; step < steps && still_moving > 0; ++step) {
-        bring(still_moving, [&](std::size_t m) { return starts[moving[m]].face; });
-        std::size_t kept = 0;
-        for (const std::size_t point : std::span(moving).first(still_moving)) {
-            Index& reached = starts[point].face;
-            const Face& face = faces_[reached];
-            const auto [a, b, c] = seen_from(face, point);
-            // Across the first side that the point lies beyond, if any; chosen without a branch, which would
-            // be guessed wrong and hold up the other walks.
-            const unsigned beyond = unsigned{cross(a, b) < 0.0} | unsigned{cross(b, c) < 0.0} << 1 |
-                                    unsigned{cross(c, a) < 0.0} << 2 | 8u;
-            const auto side = static_cast<std::size_t>(std::countr_zero(beyond));
-            const Index other = side < 3 ? face.beyond[side] : NO_INDEX;
-            reached = other == NO_INDEX ? reached : other;
-            moving[kept] = point;
-            kept += other != NO_INDEX;
+    constexpr std::size_t WALK = 2, AROUND = WALK + 2 * STEPS, END = AROUND + 1 + 2 * RINGS;
+    const std::size_t stage = ahead.stage++;
+    if (stage == 0) {
+        for (const auto [vertex, neighbour] : batch) {
+            prefetch(&vertices_[vertex]);
+            prefetch(&vertices_[neighbour]);
         }
-        still_moving = kept;
-    }
-    for (const std::size_t point : std::span(walking).first(count))
-        starts[point].birth = faces_[starts[point].face].birth;
-
-    struct Reached {
-        std::size_t point;
-        Index face, from;
-    };
-    // The faces around each start, then those beyond each that the point's circle test takes in, a few rings
-    // deep, which holds most cavities whole.
-    constexpr std::size_t RINGS = 3, MOST = 4 * BATCH;
-    std::array<std::array<Reached, MOST>, 2> rings;
-    std::size_t in_ring = 0;
-    for (const std::size_t point : std::span(walking).first(count)) {
-        for (const Index other : faces_[starts[point].face].beyond) {
-            if (other != NO_INDEX) rings[0][in_ring++] = {point, other, starts[point].face};
-        }
-    }
-    for (std::size_t round = 0; round < RINGS && in_ring > 0; ++round) {
-        const auto ring = std::span(rings[round % 2]).first(in_ring);
-        auto& next_ring = rings[(round + 1) % 2];
-        bring(ring.size(), [&](std::size_t r) { return ring[r].face; });
-        in_ring = 0;
-        for (const auto [point, reached, from] : ring) {
-            const Face& face = faces_[reached];
-            const auto [a, b, c] = seen_from(face, point);
-            if (rounded_in_circle(a, b, c) < 0.0) continue;
-            for (const Index other : face.beyond) {
-                if (other != NO_INDEX && other != from && in_ring < MOST)
-                    next_ring[in_ring++] = {point, other, reached};
+    } else if (stage == 1) {
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            const Vertex& neighbour = vertices_[batch[i].neighbour];
+            starts[i] = {};
+            if (neighbour.number < inserted) {
+                starts[i].face = neighbour.face;
+                prefetch(&faces_[neighbour.face]);
+                ahead.walking[ahead.walkers++] = i;
             }
         }
+        ahead.moving = ahead.walking;
+        ahead.still_moving = ahead.walkers;
+    } else if (stage < AROUND) {
+        const auto moving = std::span(ahead.moving).first(ahead.still_moving);
+        if ((stage - WALK) % 2 == 0) {
+            for (const std::size_t point : moving) ask_for_corners(faces_[starts[point].face]);
+        } else {
+            std::size_t kept = 0;
+            for (const std::size_t point : moving) {
+                Index& reached = starts[point].face;
+                const Face& face = faces_[reached];
+                const auto [a, b, c] = seen_from(face, point);
+                // Across the first side that the point lies beyond, if any; chosen without a branch, which
+                // would be guessed wrong and hold up the other walks.
+                const unsigned beyond = unsigned{cross(a, b) < 0.0} | unsigned{cross(b, c) < 0.0} << 1 |
+                                        unsigned{cross(c, a) < 0.0} << 2 | 8u;
+                const auto side = static_cast<std::size_t>(std::countr_zero(beyond));
+                const Index other = side < 3 ? face.beyond[side] : NO_INDEX;
+                reached = other == NO_INDEX ? reached : other;
+                prefetch(&faces_[reached]);
+                ahead.moving[kept] = point;
+                kept += other != NO_INDEX;
+            }
+            ahead.still_moving = kept;
+            if (kept == 0) ahead.stage = AROUND;
+        }
+    } else if (stage == AROUND) {
+        // The faces around each start, then those beyond each that the point's circle test takes in.
+        for (const std::size_t point : std::span(ahead.walking).first(ahead.walkers)) {
+            const Face& face = faces_[starts[point].face];
+            starts[point].birth = face.birth;
+            for (const Index other : face.beyond) {
+                if (other == NO_INDEX) continue;
+                prefetch(&faces_[other]);
+                ahead.rings[0][ahead.in_ring++] = {point, other, starts[point].face};
+            }
+        }
+    } else {
+        const std::size_t round = (stage - AROUND - 1) / 2;
+        const auto ring = std::span(ahead.rings[round % 2]).first(ahead.in_ring);
+        if ((stage - AROUND - 1) % 2 == 0) {
+            for (const auto& reached : ring) ask_for_corners(faces_[reached.face]);
+        } else {
+            auto& next_ring = ahead.rings[(round + 1) % 2];
+            ahead.in_ring = 0;
+            for (const auto [point, reached, from] : ring) {
+                const Face& face = faces_[reached];
+                const auto [a, b, c] = seen_from(face, point);
+                if (rounded_in_circle(a, b, c) < 0.0) continue;
+                for (const Index other : face.beyond) {
+                    if (other == NO_INDEX || other == from || ahead.in_ring == MOST_IN_RING) continue;
+                    prefetch(&faces_[other]);
+                    next_ring[ahead.in_ring++] = {point, other, reached};
+                }
+            }
+        }
+        if (ahead.in_ring == 0) ahead.stage = END;
     }
+    return ahead.stage < END;
 }
 
 /// Finds a face whose circle holds the vertex, or else the face whose closure does, which has an equal later
