@@ -90,8 +90,8 @@ def time_and_memory(kind, count):
     return best_time(lambda: geo.delaunay(plan), 1), peak_memory()
 
 
-def first_triangulations(kind, counts, repeats=3):
-    """For each count, the time and peak of the best of three fresh processes. Repeated in one, only the small case
+def first_triangulations(kind, counts, repeats=5):
+    """For each count, the time and peak of the best of five fresh processes. Repeated in one, only the small case
     would find its memory already mapped. The counts take turns, so that a change in the machine's load falls on
     each of them, as in the comparisons with the peers."""
     with multiprocessing.get_context("spawn").Pool(1, maxtasksperchild=1) as pool:

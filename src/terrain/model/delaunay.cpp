@@ -376,9 +376,11 @@ bool Triangulation::read_ahead(Ahead& ahead, Index inserted) const {
     constexpr std::size_t WALK = 2, AROUND = WALK + 2 * STEPS, END = AROUND + 1 + 2 * RINGS;
     const std::size_t stage = ahead.stage++;
     if (stage == 0) {
+        // With the point, the line that holds its room for two faces, which it will write.
         for (const auto [vertex, neighbour] : batch) {
             prefetch(&vertices_[vertex]);
             prefetch(&vertices_[neighbour]);
+            prefetch(&faces_[2 * vertex], Access::Write);
         }
     } else if (stage == 1) {
         for (std::size_t i = 0; i < batch.size(); ++i) {
