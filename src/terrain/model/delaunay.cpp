@@ -108,6 +108,12 @@ private:
     /// The read-ahead's steps of each walk, and its rings of faces around the start, which hold most cavities
     /// whole.
     static constexpr std::size_t STEPS = 6, RINGS = 3, MOST_IN_RING = 4 * BATCH;
+    /// Its stages: the points, their starts, each step of the walks, the faces around each start, and each
+    /// ring; a step or a ring first asks for corners, then reads them.
+    static constexpr std::size_t WALK = 2, AROUND = WALK + 2 * STEPS, STAGES = AROUND + 1 + 2 * RINGS;
+    /// The batch going in takes this many insertions between two stages of the next: all are taken by two
+    /// thirds of it, and what the last ones ask for has the rest to arrive.
+    static constexpr std::size_t PACE = 2 * BATCH / (3 * STAGES);
 
     /// The read-ahead of a batch: walks its points towards their faces and digs their cavities roughly, in
     /// floating point, all points in step, a stage at a time. Each stage reads what the one before asked the
@@ -260,14 +266,14 @@ Triangulation::Triangulation(std::span<const Point> points, Index in_order)
     insert_in_rounds();
 }
 
-/// Inserts the points in their order, in batches whose walks are read ahead together, as long as that stays
-/// quick and no further than `most`. Gives how far it went.
+/// Inserts the points in their order, in batches each read ahead while the one before goes in, as long as
+/// that stays quick and no further than `most`. Gives how far it went.
 Index Triangulation::insert_in_order(std::span<const Placement> placements, Index most) {
     const Index end = std::min(most, point_count_);
     const auto batch_from = [&](Index first) {
         return placements.subspan(first, std::min<std::size_t>(BATCH, end - first));
     };
-    // The batch going in, and the next one, read ahead meanwhile: a stage after each few insertions.
+    // The batch going in, and the next one, read ahead meanwhile.
     std::array<Ahead, 2> aheads;
     Ahead* ahead = &aheads[0];
     Ahead* following = &aheads[1];
@@ -282,7 +288,6 @@ Index Triangulation::insert_in_order(std::span<const Placement> placements, Inde
         const Index next = done + static_cast<Index>(batch.size());
         *following = {};
         following->batch = batch_from(next);
-        constexpr std::size_t PACE = BATCH / (4 + 2 * (STEPS + RINGS));
         for (std::size_t i = 0; i < batch.size(); ++i) {
             if (i % PACE == 0) read_ahead(*following, done + static_cast<Index>(i));
             // Without a start, or with one that an earlier point destroyed, the walk starts from the
@@ -373,7 +378,6 @@ bool Triangulation::read_ahead(Ahead& ahead, Index inserted) const {
         const Point p = vertices_[batch[point].rank].at;
         return std::array{corner(face, 0) - p, corner(face, 1) - p, corner(face, 2) - p};
     };
-    constexpr std::size_t WALK = 2, AROUND = WALK + 2 * STEPS, END = AROUND + 1 + 2 * RINGS;
     const std::size_t stage = ahead.stage++;
     if (stage == 0) {
         // With the point, the line that holds its room for two faces, which it will write.
@@ -448,9 +452,9 @@ bool Triangulation::read_ahead(Ahead& ahead, Index inserted) const {
                 }
             }
         }
-        if (ahead.in_ring == 0) ahead.stage = END;
+        if (ahead.in_ring == 0) ahead.stage = STAGES;
     }
-    return ahead.stage < END;
+    return ahead.stage < STAGES;
 }
 
 /// Finds a face whose circle holds the vertex, or else the face whose closure does, which has an equal later
