@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <numeric>
 
 namespace qorv {
 namespace {
@@ -13,12 +12,12 @@ struct alignas(32) Wide {
     std::array<std::uint32_t, 8> values;
 };
 
-// Arrays on either side of the size from which large pages are asked for, grown across it and back: each
-// keeps its items and its alignment, and the memory of each goes back the way it came, which the sanitized
-// build checks.
+// Arrays on either side of the size from which large pages are asked for (8 MiB), and one of 6.4 MB grown
+// across it and shrunk back: each keeps its items and its alignment, and the memory of each goes back the way
+// it came, which the sanitized build checks.
 TEST(LargePages, ArraysOfEverySizeKeepTheirItems) {
     for (const std::size_t count :
-         {std::size_t{1}, std::size_t{1000}, std::size_t{300'000}, std::size_t{1'000'000}}) {
+         {std::size_t{1}, std::size_t{1000}, std::size_t{200'000}, std::size_t{1'000'000}}) {
         LargeArray<Wide> items(count);
         for (std::size_t i = 0; i < count; ++i) items[i].values.fill(static_cast<std::uint32_t>(i));
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(items.data()) % alignof(Wide), 0u);
