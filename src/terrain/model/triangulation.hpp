@@ -118,7 +118,7 @@ private:
     /// Of the points of a round in spatial order, each this many-th goes in first, then each half as many-th.
     static constexpr Index SAMPLED = 32;
     /// A parent's search floods the younger points inside a circle up to this many, then asks the tree.
-    static constexpr std::size_t MOST_FLOODED = 64;
+    static constexpr std::size_t MOST_FLOODED = 8;
 
     static constexpr std::size_t next(std::size_t side) { return side == 2 ? 0 : side + 1; }
     static constexpr std::size_t previous(std::size_t side) { return side == 0 ? 2 : side - 1; }
@@ -235,14 +235,21 @@ private:
     std::size_t remembered_count_ = 0;
     std::vector<Index> seen_;  ///< by vertex, the last search that reached it
     Index searches_ = 0;
-    /// Over the vertices by rank, in runs of `RUN`: a complete binary tree, the root first and each node's
-    /// children at twice its place and the next, whose leaves are the runs.
+    /// Over the points, a tree that halves them again and again, across their width, their height and their
+    /// numbers in turn, down to runs of `RUN`: a node's children lie at twice its place and the next, the root
+    /// at 1. Halving by number too gives the older points of a node boxes of their own, which hug them where
+    /// the points are numbered in an order that sweeps the plan, as in a survey.
     struct Node {
         Box box;
         Index least;  ///< the lowest number in it
     };
     static constexpr Index RUN = 8;
     std::vector<Node> tree_;
+    std::vector<Index> tree_order_;  ///< the vertices, each node's a run of them
+    struct Visit {
+        Index node, begin, end;
+    };
+    std::vector<Visit> visits_;
 
     // Of the current insertion; members only to keep their memory.
     std::vector<Index> cavity_;

@@ -169,6 +169,7 @@ std::vector<Triangle> Triangulation::triangles() && {
 
     release(stages_);
     release(tree_);
+    release(tree_order_);
     release(seen_);
     release(remembered_);
     for (const Index i : order) triangles.push_back(listed(made_later[i]));

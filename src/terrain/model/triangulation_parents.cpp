@@ -3,6 +3,8 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <numeric>
+#include <span>
 #include <utility>
 
 #include "terrain/model/predicates.hpp"
@@ -111,13 +113,31 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
 
 /// The tree over the vertices, planted the first time a search asks for it.
 void Triangulation::plant_tree() {
-    const Index runs = (point_count_ + RUN - 1) / RUN, leaves = std::bit_ceil(runs);
+    const Index leaves = std::bit_ceil((point_count_ + RUN - 1) / RUN);
     const Box nothing{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
     tree_.assign(2 * std::size_t{leaves}, {nothing, NO_INDEX});
-    for (Index vertex = 0; vertex < point_count_; ++vertex) {
-        Node& leaf = tree_[leaves + vertex / RUN];
-        leaf.box.include(vertices_[vertex].at);
-        leaf.least = std::min(leaf.least, vertices_[vertex].number);
+    tree_order_.resize(point_count_);
+    std::iota(tree_order_.begin(), tree_order_.end(), Index{0});
+    visits_.assign(1, {1, 0, point_count_});
+    while (!visits_.empty()) {
+        const auto [node, begin, end] = visits_.back();
+        visits_.pop_back();
+        const auto first = tree_order_.begin() + begin, last = tree_order_.begin() + end;
+        if (node >= leaves) {
+            for (auto vertex = first; vertex != last; ++vertex) {
+                tree_[node].box.include(vertices_[*vertex].at);
+                tree_[node].least = std::min(tree_[node].least, vertices_[*vertex].number);
+            }
+            continue;
+        }
+        const Index middle = begin + (end - begin) / 2;
+        const int across = std::countr_zero(std::bit_floor(node)) % 3;
+        std::nth_element(first, tree_order_.begin() + middle, last, [&](Index one, Index other) {
+            const Vertex &u = vertices_[one], &v = vertices_[other];
+            return across == 0 ? u.at.x < v.at.x : across == 1 ? u.at.y < v.at.y : u.number < v.number;
+        });
+        visits_.push_back({2 * node, begin, middle});
+        visits_.push_back({2 * node + 1, middle, end});
     }
     for (std::size_t node = leaves; node-- > 1;) {
         const Node& left = tree_[2 * node];
@@ -190,15 +210,14 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
         const double dy = std::max({box.min.y - middle.y, 0.0, middle.y - box.max.y});
         return dx * dx + dy * dy;
     };
-    stack_.assign(1, 1);
-    while (!stack_.empty()) {
-        const std::size_t node = stack_.back();
-        stack_.pop_back();
+    visits_.assign(1, {1, 0, point_count_});
+    while (!visits_.empty()) {
+        const auto [node, begin, end] = visits_.back();
+        visits_.pop_back();
         const Node& here = tree_[node];
         if (here.least == NO_INDEX || Age{here.least} + 3 >= threshold || ruled_out(here.box)) continue;
         if (node >= leaves) {
-            const Index first = static_cast<Index>((node - leaves) * RUN);
-            for (Index v = first; v < std::min(first + RUN, point_count_); ++v) {
+            for (const Index v : std::span(tree_order_).subspan(begin, end - begin)) {
                 if (age(v) < threshold && beats(v)) {
                     best = v;
                     take_circle();
@@ -207,9 +226,11 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
             continue;
         }
         // The nearer child is searched first: the apex lies near ab, and its circle rules out the most.
+        const Index half = begin + (end - begin) / 2;
         const bool right_first = distance(tree_[2 * node + 1].box) < distance(tree_[2 * node].box);
-        stack_.push_back(static_cast<Index>(2 * node + !right_first));
-        stack_.push_back(static_cast<Index>(2 * node + right_first));
+        const Visit left{2 * node, begin, half}, right{2 * node + 1, half, end};
+        visits_.push_back(right_first ? left : right);
+        visits_.push_back(right_first ? right : left);
     }
     return best;
 }
