@@ -199,10 +199,10 @@ struct NamedSet {
 std::vector<NamedSet> survey_sets() {
     std::vector<NamedSet> sets{
         {"1 mm of noise, rows", noisy_grid(72, 0.001, Scan::rows, 1)},
-        {"1 mm of noise, columns", noisy_grid(72, 0.001, Scan::columns, 2)},
+        {"1 mm of noise, columns", noisy_grid(68, 0.001, Scan::columns, 2)},
         {"1 mm of noise, serpentine", noisy_grid(68, 0.001, Scan::serpentine, 3)},
-        {"1 cm of noise, rows", noisy_grid(92, 0.01, Scan::rows, 4)},
-        {"road cross-sections", road_sections(300)},
+        {"1 cm of noise, rows", noisy_grid(72, 0.01, Scan::rows, 4)},
+        {"road cross-sections", road_sections(340)},
     };
     // A grid with a copy of one of its points after each of its own, and a point file whose missing points
     // were written as 0 0.
