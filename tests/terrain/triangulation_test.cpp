@@ -51,8 +51,8 @@ std::vector<std::vector<Point>> awkward_sets() {
 
 /// The list as insertion of every point in its order gives it, whatever it costs: each point is found by a
 /// walk from the latest face, every face whose circle holds it, inside or on the line, is destroyed, and the
-/// rim is joined to it. The destroyed faces are taken by age, and the sides of each as (a, b, maker) with a <
-/// b.
+/// rim is joined to it. The destroyed faces go by age, and the sides of each in turn from a in (a, b, maker),
+/// where a < b.
 std::vector<Triangle> inserted_in_order(const std::vector<Point>& points) {
     struct Face {
         std::array<Index, 3> corners;
@@ -64,8 +64,8 @@ std::vector<Triangle> inserted_in_order(const std::vector<Point>& points) {
     std::vector<Point> at = points;
     // The enclosing corners, as far out as the triangulation places them.
     const Box box = *bounds(points);
-    for (double size = std::max(box.width() == 0 ? 1.0 : box.width(), box.height() == 0 ? 1.0 : box.height());
-         ; size *= 2) {
+    const auto or_one = [](double extent) { return extent == 0 ? 1.0 : extent; };
+    for (double size = std::max(or_one(box.width()), or_one(box.height()));; size *= 2) {
         const Point mid = box.centre();
         const Point left{mid.x - 20 * size, mid.y - size}, right{mid.x + 20 * size, mid.y - size};
         if (left.y < box.min.y && left.x < box.min.x && right.x > box.max.x) {
