@@ -1,6 +1,7 @@
 // The triangulation's build and its listing share this class, which no caller outside them sees.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +25,67 @@ void release(std::vector<Item, Allocator>& items) {
 
 /// Vertices are stored by their spatial rank, and each brings the room for two faces beside those of its
 /// neighbours. At a million points the time goes to waiting for memory, not to arithmetic.
+/// Values found once for a face, by its three corners, and asked for again: open addressing, at most three
+/// quarters full.
+template <class Value>
+class FaceMemo {
+public:
+    using Corners = std::array<Index, 3>;
+
+    /// The value of the face, which `make` gives the first time.
+    template <class Make>
+    Value find_or_make(const Corners& face, Make make) {
+        if (!entries_.empty()) {
+            for (std::size_t slot = slot_of(face); entries_[slot].face[0] != NO_INDEX;
+                 slot = following(slot)) {
+                if (entries_[slot].face == face) return entries_[slot].value;
+            }
+        }
+        const Value value = make();
+        if (4 * (count_ + 1) > 3 * entries_.size()) grow();
+        std::size_t slot = slot_of(face);
+        while (entries_[slot].face[0] != NO_INDEX) slot = following(slot);
+        entries_[slot] = {face, value};
+        ++count_;
+        return value;
+    }
+
+    /// Gives the memory back.
+    void release() {
+        std::vector<Entry>().swap(entries_);
+        count_ = 0;
+    }
+
+private:
+    struct Entry {
+        Corners face{NO_INDEX, NO_INDEX, NO_INDEX};
+        Value value{};
+    };
+
+    /// The bits of the corners stirred so that each depends on all: near faces go to far slots.
+    std::size_t slot_of(const Corners& face) const {
+        std::uint64_t value = (std::uint64_t{face[0]} << 42) ^ (std::uint64_t{face[1]} << 21) ^ face[2];
+        value += 0x9e3779b97f4a7c15;
+        value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9;
+        value = (value ^ (value >> 27)) * 0x94d049bb133111eb;
+        return static_cast<std::size_t>(value ^ (value >> 31)) & (entries_.size() - 1);
+    }
+    std::size_t following(std::size_t slot) const { return (slot + 1) & (entries_.size() - 1); }
+    void grow() {
+        std::vector<Entry> old(std::max<std::size_t>(1024, 2 * entries_.size()));
+        old.swap(entries_);
+        for (const Entry& entry : old) {
+            if (entry.face[0] == NO_INDEX) continue;
+            std::size_t slot = slot_of(entry.face);
+            while (entries_[slot].face[0] != NO_INDEX) slot = following(slot);
+            entries_[slot] = entry;
+        }
+    }
+
+    std::vector<Entry> entries_;
+    std::size_t count_ = 0;
+};
+
 class Triangulation {
 public:
     Triangulation(std::span<const Point> points, Index in_order);
@@ -120,6 +182,9 @@ private:
     /// A parent's search floods the younger points inside a circle up to this many, then asks the tree.
     static constexpr std::size_t MOST_FLOODED = 8;
 
+    /// A run below a face is walked this far at a time.
+    static constexpr Index MOST_WALKED = 64;
+
     static constexpr std::size_t next(std::size_t side) { return side == 2 ? 0 : side + 1; }
     static constexpr std::size_t previous(std::size_t side) { return side == 0 ? 2 : side - 1; }
     /// Of a side of a face whose maker is its last corner: its place in the face as the list gives it, (a, b,
@@ -142,7 +207,8 @@ private:
     AgedPoint aged(Index vertex) const { return {vertices_[vertex].at, age(vertex)}; }
     Point corner(const Face& face, std::size_t which) const { return vertices_[face.corners[which]].at; }
     /// While the points go in in order, each is the latest so far, and one on a circle is inside. A copy of a
-    /// corner is inside if it is the later of the two, as the exact sign of its tie would say at far more cost.
+    /// corner is inside if it is the later of the two, as the exact sign of its tie would say at far more
+    /// cost.
     bool circle_holds(const Face& face, Index vertex) const {
         if (const Index copy = copied_corner(face, vertex); copy != NO_INDEX)
             return inserting_in_order_ || age(vertex) > age(copy);
@@ -166,7 +232,8 @@ private:
         if (later_copies_.empty()) later_copies_.assign(point_count_, NO_INDEX);
         return later_copies_[vertex];
     }
-    /// The copy of the point at `vertex` that stands in the mesh; each step halves the way for the next search.
+    /// The copy of the point at `vertex` that stands in the mesh; each step halves the way for the next
+    /// search.
     Index kept_copy(Index vertex) {
         if (later_copies_.empty()) return vertex;
         for (Index later; (later = later_copies_[vertex]) != NO_INDEX; vertex = later) {
@@ -210,6 +277,16 @@ private:
     bool older_by_parents(const Made& one, const Made& one_parent, const Made& other,
                           const Made& other_parent);
 
+    /// Of a face made by a point that went in in the rounds, the faces across the same side going back: while
+    /// they were made by the points numbered just below, one each, a run from `first` up to the maker; then
+    /// the one whose corner beyond the side is `then`.
+    struct Run {
+        Index first;
+        Index then;
+    };
+    Run run_below(const Made& face);
+    bool older_in_fan(const Made& one, const Made& other);
+
     Index point_count_;
     LargeArray<Vertex> vertices_;  ///< the points, then the corners of the super triangle
     LargeArray<Face> faces_;
@@ -227,18 +304,15 @@ private:
     std::vector<Index> later_copies_;
     /// Each group of copies of one point together, in order of age, by the copy that the mesh kept.
     std::vector<std::pair<Index, Index>> copies_;
-    struct Remembered {
-        Made face{NO_INDEX, NO_INDEX, NO_INDEX};
-        Made parent;
-    };
-    std::vector<Remembered> remembered_;  ///< open addressing, by face; at most three quarters full
-    std::size_t remembered_count_ = 0;
-    std::vector<Index> seen_;  ///< by vertex, the last search that reached it
+    FaceMemo<Made> parents_;
+    FaceMemo<Run> runs_below_;
+    std::vector<Index> by_number_;  ///< the vertex of each point, by its number
+    std::vector<Index> seen_;       ///< by vertex, the last search that reached it
     Index searches_ = 0;
     /// Over the points, a tree that halves them again and again, across their width, their height and their
-    /// numbers in turn, down to runs of `RUN`: a node's children lie at twice its place and the next, the root
-    /// at 1. Halving by number too gives the older points of a node boxes of their own, which hug them where
-    /// the points are numbered in an order that sweeps the plan, as in a survey.
+    /// numbers in turn, down to runs of `RUN`: a node's children lie at twice its place and the next, the
+    /// root at 1. Halving by number too gives the older points of a node boxes of their own, which hug them
+    /// where the points are numbered in an order that sweeps the plan, as in a survey.
     struct Node {
         Box box;
         Index least;  ///< the lowest number in it
@@ -259,7 +333,6 @@ private:
     std::vector<Rim> rim_;
     std::vector<Rim> merged_;
 };
-
 
 /// The stage of the points numbered below `size`, from every face of their mesh, which `each_face` gives to a
 /// function of its corners, counter-clockwise. A point's neighbours are the corners that follow it in its

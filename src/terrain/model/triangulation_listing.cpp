@@ -6,21 +6,10 @@
 #include <numeric>
 #include <utility>
 
+#include "terrain/model/predicates.hpp"
 #include "terrain/model/triangulation.hpp"
 
 namespace qorv::terrain::detail {
-namespace {
-
-/// The bits of a number stirred so that each depends on all: near numbers give far ones.
-std::uint64_t mixed(std::uint64_t value) {
-    value += 0x9e3779b97f4a7c15;
-    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9;
-    value = (value ^ (value >> 27)) * 0x94d049bb133111eb;
-    return value ^ (value >> 31);
-}
-
-}  // namespace
-
 /// Of side ab in a face whose maker is its last corner: its place in the face's listed triple.
 std::size_t Triangulation::place_of(Index a, Index b, const Made& in) const {
     std::size_t side = 0;
@@ -30,27 +19,7 @@ std::size_t Triangulation::place_of(Index a, Index b, const Made& in) const {
 
 /// The parents that ties ask for are asked for again and again: an old face is an ancestor of many.
 Triangulation::Made Triangulation::remembered_parent(const Made& face) {
-    const auto slot_of = [&](const Made& key) {
-        const std::uint64_t whole = (std::uint64_t{key[0]} << 42) ^ (std::uint64_t{key[1]} << 21) ^ key[2];
-        return static_cast<std::size_t>(mixed(whole)) & (remembered_.size() - 1);
-    };
-    if (4 * (remembered_count_ + 1) > 3 * remembered_.size()) {
-        std::vector<Remembered> old(std::max<std::size_t>(1024, 2 * remembered_.size()));
-        old.swap(remembered_);
-        for (const Remembered& entry : old) {
-            if (entry.face[0] == NO_INDEX) continue;
-            std::size_t slot = slot_of(entry.face);
-            while (remembered_[slot].face[0] != NO_INDEX) slot = (slot + 1) & (remembered_.size() - 1);
-            remembered_[slot] = entry;
-        }
-    }
-    std::size_t slot = slot_of(face);
-    for (; remembered_[slot].face[0] != NO_INDEX; slot = (slot + 1) & (remembered_.size() - 1)) {
-        if (remembered_[slot].face == face) return remembered_[slot].parent;
-    }
-    ++remembered_count_;
-    remembered_[slot] = {face, parent(face)};
-    return remembered_[slot].parent;
+    return parents_.find_or_make(face, [&] { return parent(face); });
 }
 
 /// Of a face that the mesh had when the rounds began.
@@ -66,7 +35,73 @@ bool Triangulation::older(const Made& one, const Made& other) {
     const Age one_maker = age(one[2]), other_maker = age(other[2]);
     if (one_maker != other_maker) return one_maker < other_maker;
     if (made_in_order(one[2])) return birth_of(one) < birth_of(other);
-    return older_by_parents(one, remembered_parent(one), other, remembered_parent(other));
+    const Made one_parent = remembered_parent(one), other_parent = remembered_parent(other);
+    if (one_parent != other_parent && one_parent[2] == other_parent[2] && !made_in_order(one_parent[2]))
+        return older_in_fan(one_parent, other_parent);
+    return older_by_parents(one, one_parent, other, other_parent);
+}
+
+/// Of two faces made by one point in the rounds. Along the rows of a survey each point makes a fan of faces
+/// again, and the faces of one maker go back through fans of the points before it, one each, as far as the
+/// rows are long: those steps are taken a run at a time. While both faces' runs go on, neither goes first;
+/// where the shorter one ends, the faces across the two sides are compared as the faces' parents would be.
+bool Triangulation::older_in_fan(const Made& one, const Made& other) {
+    const Index maker = vertices_[one[2]].number;
+    const Run one_run = runs_below_.find_or_make(one, [&] { return run_below(one); });
+    const Run other_run = runs_below_.find_or_make(other, [&] { return run_below(other); });
+    const Index first = std::max(one_run.first, other_run.first);
+    const auto made_by = [&](const Made& face, Index number) {
+        return Made{face[0], face[1], by_number_[number]};
+    };
+    const auto from = [&](const Made& face) { return first == maker ? face : made_by(face, first); };
+    const auto before = [&](const Made& face, const Run& run) {
+        return run.first < first ? made_by(face, first - 1) : with_maker_last({face[0], face[1], run.then});
+    };
+    return older_by_parents(from(one), before(one, one_run), from(other), before(other, other_run));
+}
+
+/// The run below a face made in the rounds: the points numbered just below its maker, down to `first`, each
+/// of which made the face across the same side again, and the corner `then` of the face before them. The walk
+/// takes the points below in turn while each lies beyond the side and outside the circle through the side and
+/// the point after it, so that going back their circles grow; those of them that made the face again are the
+/// latest, the ones inside the circle through the best point older than the walk. A run longer than the walk
+/// goes on from `then`.
+Triangulation::Run Triangulation::run_below(const Made& face) {
+    const auto [a, b, maker] = face;
+    const Index number = vertices_[maker].number;
+    const AgedPoint from = aged(a), to = aged(b);
+    const Age ends = std::max(age(a), age(b));
+    const auto beyond = [&](Index vertex) {
+        return vertex != a && vertex != b && orientation(from.at, to.at, vertices_[vertex].at) > 0;
+    };
+    const auto inside = [&](Index circle_of, Index vertex) {
+        return in_circle_by_age(from, to, aged(circle_of), aged(vertex)) > 0;
+    };
+    const auto walks_on = [&](Index below) {
+        const Index vertex = by_number_[below];
+        return age(vertex) > ends && beyond(vertex) &&
+               (below + 1 == number || !inside(by_number_[below + 1], vertex));
+    };
+    // A run starts where the point just below the maker made the face across the side again.
+    const Made parent_face = remembered_parent(face);
+    const Index apex =
+        *std::ranges::find_if(parent_face, [&](Index corner) { return corner != a && corner != b; });
+    if (number == in_order_ || apex != by_number_[number - 1] || !walks_on(number - 1)) return {number, apex};
+
+    Index last = number - 1;
+    while (number - last < MOST_WALKED && last > in_order_ && walks_on(last - 1)) --last;
+    const Index guess = last > 0 && beyond(by_number_[last - 1]) ? by_number_[last - 1] : NO_INDEX;
+    const Index then = apex_by_tree(a, b, age(by_number_[last]), guess);
+    Index first = last;
+    for (Index end = number - 1; first < end;) {
+        const Index middle = first + (end - first) / 2;
+        if (inside(then, by_number_[middle])) {
+            end = middle;
+        } else {
+            first = middle + 1;
+        }
+    }
+    return {first, then};
 }
 
 /// Of two faces made by one point, through the faces it destroyed across them.
@@ -142,6 +177,10 @@ std::vector<Triangle> Triangulation::triangles() && {
         release(unlisted);
     }
     list_copies();
+    if (in_rounds) {
+        by_number_.resize(point_count_);
+        for (Index vertex = 0; vertex < point_count_; ++vertex) by_number_[vertices_[vertex].number] = vertex;
+    }
 
     // The rest by the point that made them, counted out; the few faces of one point are then compared.
     std::vector<Index> first_made(std::size_t{point_count_ - in_order_} + 2, 0);
@@ -171,7 +210,9 @@ std::vector<Triangle> Triangulation::triangles() && {
     release(tree_);
     release(tree_order_);
     release(seen_);
-    release(remembered_);
+    parents_.release();
+    runs_below_.release();
+    release(by_number_);
     for (const Index i : order) triangles.push_back(listed(made_later[i]));
     return triangles;
 }
