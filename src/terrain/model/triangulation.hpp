@@ -182,8 +182,8 @@ private:
     /// A parent's search floods the younger points inside a circle up to this many, then asks the tree.
     static constexpr std::size_t MOST_FLOODED = 8;
 
-    /// A run below a face is walked this far at a time.
-    static constexpr Index MOST_WALKED = 64;
+    /// A run below a face is walked this far at a time, and taken as a run from this length.
+    static constexpr Index MOST_WALKED = 64, LEAST_WALKED = 2;
 
     static constexpr std::size_t next(std::size_t side) { return side == 2 ? 0 : side + 1; }
     static constexpr std::size_t previous(std::size_t side) { return side == 0 ? 2 : side - 1; }

@@ -35,10 +35,7 @@ bool Triangulation::older(const Made& one, const Made& other) {
     const Age one_maker = age(one[2]), other_maker = age(other[2]);
     if (one_maker != other_maker) return one_maker < other_maker;
     if (made_in_order(one[2])) return birth_of(one) < birth_of(other);
-    const Made one_parent = remembered_parent(one), other_parent = remembered_parent(other);
-    if (one_parent != other_parent && one_parent[2] == other_parent[2] && !made_in_order(one_parent[2]))
-        return older_in_fan(one_parent, other_parent);
-    return older_by_parents(one, one_parent, other, other_parent);
+    return older_in_fan(one, other);
 }
 
 /// Of two faces made by one point in the rounds. Along the rows of a survey each point makes a fan of faces
@@ -82,18 +79,18 @@ Triangulation::Run Triangulation::run_below(const Made& face) {
         return age(vertex) > ends && beyond(vertex) &&
                (below + 1 == number || !inside(by_number_[below + 1], vertex));
     };
-    // A run starts where the point just below the maker made the face across the side again.
-    const Made parent_face = remembered_parent(face);
-    const Index apex =
-        *std::ranges::find_if(parent_face, [&](Index corner) { return corner != a && corner != b; });
-    if (number == in_order_ || apex != by_number_[number - 1] || !walks_on(number - 1)) return {number, apex};
-
-    Index last = number - 1;
+    Index last = number;
     while (number - last < MOST_WALKED && last > in_order_ && walks_on(last - 1)) --last;
+    // Where no fan stands, the parent is found from the maker's neighbours, which is quicker.
+    if (number - last < LEAST_WALKED) {
+        const Made parent_face = remembered_parent(face);
+        return {number,
+                *std::ranges::find_if(parent_face, [&](Index corner) { return corner != a && corner != b; })};
+    }
     const Index guess = last > 0 && beyond(by_number_[last - 1]) ? by_number_[last - 1] : NO_INDEX;
     const Index then = apex_by_tree(a, b, age(by_number_[last]), guess);
     Index first = last;
-    for (Index end = number - 1; first < end;) {
+    for (Index end = number; first < end;) {
         const Index middle = first + (end - first) / 2;
         if (inside(then, by_number_[middle])) {
             end = middle;
