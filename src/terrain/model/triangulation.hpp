@@ -273,7 +273,7 @@ private:
     std::size_t place_of(Index a, Index b, const Made& in) const;
     Made remembered_parent(const Made& face);
     std::uint64_t birth_of(const Made& face) const;
-    bool older(const Made& one, const Made& other);
+    bool older(Made one, Made other);
     bool older_by_parents(const Made& one, const Made& one_parent, const Made& other,
                           const Made& other_parent);
 
@@ -285,7 +285,11 @@ private:
         Index then;
     };
     Run run_below(const Made& face);
-    bool older_in_fan(const Made& one, const Made& other);
+    /// Two faces of one maker, taken back as far as the runs below them go together, and the faces before.
+    struct Parted {
+        Made one, one_before, other, other_before;
+    };
+    Parted back_in_fan(const Made& one, const Made& other);
 
     Index point_count_;
     LargeArray<Vertex> vertices_;  ///< the points, then the corners of the super triangle

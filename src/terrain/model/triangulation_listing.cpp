@@ -30,19 +30,28 @@ std::uint64_t Triangulation::birth_of(const Made& face) const {
         ->second;
 }
 
-/// Of two faces, which came first.
-bool Triangulation::older(const Made& one, const Made& other) {
-    const Age one_maker = age(one[2]), other_maker = age(other[2]);
-    if (one_maker != other_maker) return one_maker < other_maker;
-    if (made_in_order(one[2])) return birth_of(one) < birth_of(other);
-    return older_in_fan(one, other);
+/// Of two faces, which came first. Each turn takes two faces of one maker back to the faces across their
+/// sides, until the makers differ or the two meet in one face.
+bool Triangulation::older(Made one, Made other) {
+    for (;;) {
+        const Age one_maker = age(one[2]), other_maker = age(other[2]);
+        if (one_maker != other_maker) return one_maker < other_maker;
+        if (made_in_order(one[2])) return birth_of(one) < birth_of(other);
+        const Parted parted = back_in_fan(one, other);
+        if (parted.one_before == parted.other_before) {
+            return place_of(parted.one[0], parted.one[1], parted.one_before) <
+                   place_of(parted.other[0], parted.other[1], parted.other_before);
+        }
+        one = parted.one_before;
+        other = parted.other_before;
+    }
 }
 
 /// Of two faces made by one point in the rounds. Along the rows of a survey each point makes a fan of faces
 /// again, and the faces of one maker go back through fans of the points before it, one each, as far as the
 /// rows are long: those steps are taken a run at a time. While both faces' runs go on, neither goes first;
-/// where the shorter one ends, the faces across the two sides are compared as the faces' parents would be.
-bool Triangulation::older_in_fan(const Made& one, const Made& other) {
+/// where the shorter one ends, the two faces of that point are given with the faces across their sides.
+Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& other) {
     const Index maker = vertices_[one[2]].number;
     const Run one_run = runs_below_.find_or_make(one, [&] { return run_below(one); });
     const Run other_run = runs_below_.find_or_make(other, [&] { return run_below(other); });
@@ -54,7 +63,7 @@ bool Triangulation::older_in_fan(const Made& one, const Made& other) {
     const auto before = [&](const Made& face, const Run& run) {
         return run.first < first ? made_by(face, first - 1) : with_maker_last({face[0], face[1], run.then});
     };
-    return older_by_parents(from(one), before(one, one_run), from(other), before(other, other_run));
+    return {from(one), before(one, one_run), from(other), before(other, other_run)};
 }
 
 /// The run below a face made in the rounds: the points numbered just below its maker, down to `first`, each
