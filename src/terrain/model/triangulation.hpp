@@ -206,7 +206,8 @@ private:
     std::size_t place_of(Index a, Index b, const Made& in) const;
     Made remembered_parent(const Made& face);
     std::uint64_t birth_of(const Made& face) const;
-    bool older(const Made& one, const Made& other);
+    bool older(Made one, Made other);
+    void skip_common_run(Made& one, Made& other);
     bool older_by_parents(const Made& one, const Made& one_parent, const Made& other,
                           const Made& other_parent);
 
@@ -234,6 +235,7 @@ private:
     std::vector<Remembered> remembered_;  ///< open addressing, by face; at most three quarters full
     std::size_t remembered_count_ = 0;
     std::vector<Index> seen_;  ///< by vertex, the last search that reached it
+    std::vector<Index> by_number_;  ///< the vertices by their numbers, once a comparison asks for them
     Index searches_ = 0;
     /// Over the points, a tree that halves them again and again, across their width, their height and their
     /// numbers in turn, down to runs of `RUN`: a node's children lie at twice its place and the next, the root

@@ -62,11 +62,77 @@ std::uint64_t Triangulation::birth_of(const Made& face) const {
 }
 
 /// Of two faces, which came first.
-bool Triangulation::older(const Made& one, const Made& other) {
-    const Age one_maker = age(one[2]), other_maker = age(other[2]);
-    if (one_maker != other_maker) return one_maker < other_maker;
-    if (made_in_order(one[2])) return birth_of(one) < birth_of(other);
-    return older_by_parents(one, remembered_parent(one), other, remembered_parent(other));
+bool Triangulation::older(Made one, Made other) {
+    while (true) {
+        const Age one_maker = age(one[2]), other_maker = age(other[2]);
+        if (one_maker != other_maker) return one_maker < other_maker;
+        if (made_in_order(one[2])) return birth_of(one) < birth_of(other);
+        skip_common_run(one, other);
+        const Made one_parent = remembered_parent(one), other_parent = remembered_parent(other);
+        if (one_parent == other_parent)
+            return place_of(one[0], one[1], one_parent) < place_of(other[0], other[1], other_parent);
+        one = one_parent;
+        other = other_parent;
+    }
+}
+
+/// Of two faces made by one point: along a survey's row, each point before it in turn, numbered one below the
+/// next, made the faces on the same two sides, each destroying the one the point before had made, and the
+/// comparison would follow them back one by one, searching for each. Instead the faces step down to those of
+/// the lowest point of that run, when it is sure that the run holds: each point of it lies inside the circle of
+/// the one below it on both sides, and the lowest one inside the circle of the face that it destroyed there,
+/// found by a search that asks nothing of the point. A point that beats the face on a side then made the face
+/// there, and so, one by one, did those above it.
+void Triangulation::skip_common_run(Made& one, Made& other) {
+    constexpr Index SHORTEST = 2;
+    const Index maker = vertices_[one[2]].number;
+    if (maker < in_order_ + SHORTEST) return;
+    if (by_number_.empty()) {
+        by_number_.resize(point_count_);
+        for (Index vertex = 0; vertex < point_count_; ++vertex) by_number_[vertices_[vertex].number] = vertex;
+    }
+    // Whether the vertex is younger than the side's ends and lies on the left of it, and whether one point
+    // lies inside the circle of the other with that side.
+    const auto beside = [&](const Made& face, Index vertex) {
+        return age(vertex) > age(face[0]) && age(vertex) > age(face[1]) &&
+               orientation(vertices_[face[0]].at, vertices_[face[1]].at, vertices_[vertex].at) > 0;
+    };
+    const auto beats = [&](const Made& face, Index later, Index earlier) {
+        return in_circle_by_age(aged(face[0]), aged(face[1]), aged(earlier), aged(later)) > 0;
+    };
+    Index lowest = maker - 1, vertex = by_number_[lowest];
+    if (!beside(one, vertex) || !beside(other, vertex)) return;
+    while (lowest > in_order_) {
+        const Index below = by_number_[lowest - 1];
+        if (!beside(one, below) || !beside(other, below) || !beats(one, vertex, below) ||
+            !beats(other, vertex, below))
+            break;
+        --lowest;
+        vertex = below;
+    }
+    // Below its true end the test of the circles may hold by chance, as it does along the row before, nearly
+    // in line with the sides. Where the search bears out a point, all above it made their faces; where it does
+    // not, neither did any below it: the lowest point borne out is found by halving.
+    const auto made_both = [&](Index number) {
+        const Index point = by_number_[number];
+        for (const Index a_side : {Index{0}, Index{1}}) {
+            const Made& face = a_side == 0 ? one : other;
+            const Index before = apex_by_tree(face[0], face[1], age(point), NO_INDEX);
+            if (!beats(face, point, before)) return false;
+        }
+        return true;
+    };
+    Index low = lowest, high = maker;  // borne out from high on, which is known for none yet
+    while (low < high) {
+        const Index middle = low + (high - low) / 2;
+        if (made_both(middle)) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    if (high + SHORTEST > maker) return;
+    one[2] = other[2] = by_number_[high];
 }
 
 /// Of two faces made by one point, through the faces it destroyed across them.
@@ -170,6 +236,7 @@ std::vector<Triangle> Triangulation::triangles() && {
     release(stages_);
     release(tree_);
     release(tree_order_);
+    release(by_number_);
     release(seen_);
     release(remembered_);
     for (const Index i : order) triangles.push_back(listed(made_later[i]));
