@@ -142,7 +142,8 @@ private:
     AgedPoint aged(Index vertex) const { return {vertices_[vertex].at, age(vertex)}; }
     Point corner(const Face& face, std::size_t which) const { return vertices_[face.corners[which]].at; }
     /// While the points go in in order, each is the latest so far, and one on a circle is inside. A copy of a
-    /// corner is inside if it is the later of the two, as the exact sign of its tie would say at far more cost.
+    /// corner is inside if it is the later of the two, as the exact sign of its tie would say at far more
+    /// cost.
     bool circle_holds(const Face& face, Index vertex) const {
         if (const Index copy = copied_corner(face, vertex); copy != NO_INDEX)
             return inserting_in_order_ || age(vertex) > age(copy);
@@ -166,7 +167,8 @@ private:
         if (later_copies_.empty()) later_copies_.assign(point_count_, NO_INDEX);
         return later_copies_[vertex];
     }
-    /// The copy of the point at `vertex` that stands in the mesh; each step halves the way for the next search.
+    /// The copy of the point at `vertex` that stands in the mesh; each step halves the way for the next
+    /// search.
     Index kept_copy(Index vertex) {
         if (later_copies_.empty()) return vertex;
         for (Index later; (later = later_copies_[vertex]) != NO_INDEX; vertex = later) {
@@ -202,7 +204,7 @@ private:
     Made parent(const Made& face);
     Index apex(Index a, Index b, Index maker);
     void plant_tree();
-    Index apex_by_tree(Index a, Index b, Age threshold, Index best);
+    Index apex_by_tree(Index a, Index b, Age threshold, Index best, bool first_better = false);
     std::size_t place_of(Index a, Index b, const Made& in) const;
     Made remembered_parent(const Made& face);
     std::uint64_t birth_of(const Made& face) const;
@@ -234,13 +236,13 @@ private:
     };
     std::vector<Remembered> remembered_;  ///< open addressing, by face; at most three quarters full
     std::size_t remembered_count_ = 0;
-    std::vector<Index> seen_;  ///< by vertex, the last search that reached it
+    std::vector<Index> seen_;       ///< by vertex, the last search that reached it
     std::vector<Index> by_number_;  ///< the vertices by their numbers, once a comparison asks for them
     Index searches_ = 0;
     /// Over the points, a tree that halves them again and again, across their width, their height and their
-    /// numbers in turn, down to runs of `RUN`: a node's children lie at twice its place and the next, the root
-    /// at 1. Halving by number too gives the older points of a node boxes of their own, which hug them where
-    /// the points are numbered in an order that sweeps the plan, as in a survey.
+    /// numbers in turn, down to runs of `RUN`: a node's children lie at twice its place and the next, the
+    /// root at 1. Halving by number too gives the older points of a node boxes of their own, which hug them
+    /// where the points are numbered in an order that sweeps the plan, as in a survey.
     struct Node {
         Box box;
         Index least;  ///< the lowest number in it
@@ -261,7 +263,6 @@ private:
     std::vector<Rim> rim_;
     std::vector<Rim> merged_;
 };
-
 
 /// The stage of the points numbered below `size`, from every face of their mesh, which `each_face` gives to a
 /// function of its corners, counter-clockwise. A point's neighbours are the corners that follow it in its

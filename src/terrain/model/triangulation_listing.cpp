@@ -79,12 +79,12 @@ bool Triangulation::older(Made one, Made other) {
 /// Of two faces made by one point: along a survey's row, each point before it in turn, numbered one below the
 /// next, made the faces on the same two sides, each destroying the one the point before had made, and the
 /// comparison would follow them back one by one, searching for each. Instead the faces step down to those of
-/// the lowest point of that run, when it is sure that the run holds: each point of it lies inside the circle of
-/// the one below it on both sides, and the lowest one inside the circle of the face that it destroyed there,
-/// found by a search that asks nothing of the point. A point that beats the face on a side then made the face
-/// there, and so, one by one, did those above it.
+/// the lowest point of that run, when it is sure that the run holds: each point of it lies inside the circle
+/// of the one below it on both sides, and the lowest one inside the circle of the face that it destroyed
+/// there, found by a search that asks nothing of the point. A point that beats the face on a side then made
+/// the face there, and so, one by one, did those above it.
 void Triangulation::skip_common_run(Made& one, Made& other) {
-    constexpr Index SHORTEST = 2;
+    constexpr Index SHORTEST = 4, FIRST_STEP = 8;
     const Index maker = vertices_[one[2]].number;
     if (maker < in_order_ + SHORTEST) return;
     if (by_number_.empty()) {
@@ -100,39 +100,46 @@ void Triangulation::skip_common_run(Made& one, Made& other) {
     const auto beats = [&](const Made& face, Index later, Index earlier) {
         return in_circle_by_age(aged(face[0]), aged(face[1]), aged(earlier), aged(later)) > 0;
     };
-    Index lowest = maker - 1, vertex = by_number_[lowest];
-    if (!beside(one, vertex) || !beside(other, vertex)) return;
-    while (lowest > in_order_) {
-        const Index below = by_number_[lowest - 1];
-        if (!beside(one, below) || !beside(other, below) || !beats(one, vertex, below) ||
-            !beats(other, vertex, below))
-            break;
-        --lowest;
-        vertex = below;
-    }
+    const auto jump = [&](Index lowest) {
+        if (lowest + SHORTEST <= maker) one[2] = other[2] = by_number_[lowest];
+    };
+    const auto holds_below = [&](Index number) {
+        const Index point = by_number_[number], below = by_number_[number - 1];
+        return beside(one, below) && beside(other, below) && beats(one, point, below) &&
+               beats(other, point, below);
+    };
     // Below its true end the test of the circles may hold by chance, as it does along the row before, nearly
-    // in line with the sides. Where the search bears out a point, all above it made their faces; where it does
-    // not, neither did any below it: the lowest point borne out is found by halving.
+    // in line with the sides. Where the search bears out a point, all above it made their faces; where it
+    // does not, neither did any below it. The run is followed down in steps that double while the search
+    // bears them out; within the last step, the lowest point borne out is found by halving.
+    // A point made the face on a side if no older point beats it there, which a search of the tree settles as
+    // soon as it finds one.
     const auto made_both = [&](Index number) {
         const Index point = by_number_[number];
-        for (const Index a_side : {Index{0}, Index{1}}) {
-            const Made& face = a_side == 0 ? one : other;
-            const Index before = apex_by_tree(face[0], face[1], age(point), NO_INDEX);
-            if (!beats(face, point, before)) return false;
-        }
-        return true;
+        return apex_by_tree(one[0], one[1], age(point), point, true) == point &&
+               apex_by_tree(other[0], other[1], age(point), point, true) == point;
     };
-    Index low = lowest, high = maker;  // borne out from high on, which is known for none yet
-    while (low < high) {
-        const Index middle = low + (high - low) / 2;
+    Index walked = maker - 1;  // the lowest point whose circles hold so far
+    if (!beside(one, by_number_[walked]) || !beside(other, by_number_[walked])) return;
+    Index borne = maker;  // from which on all made both faces
+    for (Index step = FIRST_STEP;; step *= 2) {
+        const Index target = walked > in_order_ + step ? walked - step : in_order_;
+        while (walked > target && holds_below(walked)) --walked;
+        if (walked > target && walked + SHORTEST > maker) return;
+        if (!made_both(walked)) break;
+        borne = walked;
+        if (walked > target) return jump(borne);
+        if (walked == in_order_) break;
+    }
+    for (Index low = walked + 1; low < borne;) {
+        const Index middle = low + (borne - low) / 2;
         if (made_both(middle)) {
-            high = middle;
+            borne = middle;
         } else {
             low = middle + 1;
         }
     }
-    if (high + SHORTEST > maker) return;
-    one[2] = other[2] = by_number_[high];
+    jump(borne);
 }
 
 /// Of two faces made by one point, through the faces it destroyed across them.
