@@ -129,8 +129,8 @@ void Triangulation::insert_in_rounds() {
         for (const Index vertex : order) {
             const Index found = walk_to(vertex, last_made_);
             if (!circle_holds(faces_[found], vertex)) {
-                // A later copy of the point stands at a corner of the face, and keeps its place. The next walk
-                // starts here, where the next point, in spatial order, most likely is.
+                // A later copy of the point stands at a corner of the face, and keeps its place. The next
+                // walk starts here, where the next point, in spatial order, most likely is.
                 later_copy(vertex) = copied_corner(faces_[found], vertex);
                 last_made_ = found;
                 continue;

@@ -215,10 +215,10 @@ std::vector<Triangle> Triangulation::triangles() && {
     release(stages_);
     release(tree_);
     release(tree_order_);
+    release(by_number_);
     release(seen_);
     parents_.release();
     runs_below_.release();
-    release(by_number_);
     for (const Index i : order) triangles.push_back(listed(made_later[i]));
     return triangles;
 }

@@ -142,17 +142,18 @@ void Triangulation::plant_tree() {
     for (std::size_t node = leaves; node-- > 1;) {
         const Node& left = tree_[2 * node];
         const Node& right = tree_[2 * node + 1];
-        tree_[node] = {{{std::min(left.box.min.x, right.box.min.x), std::min(left.box.min.y, right.box.min.y)},
-                        {std::max(left.box.max.x, right.box.max.x), std::max(left.box.max.y, right.box.max.y)}},
-                       std::min(left.least, right.least)};
+        tree_[node] = {
+            {{std::min(left.box.min.x, right.box.min.x), std::min(left.box.min.y, right.box.min.y)},
+             {std::max(left.box.max.x, right.box.max.x), std::max(left.box.max.y, right.box.max.y)}},
+            std::min(left.least, right.least)};
     }
 }
 
-/// As `apex`, from the best point found so far, by a search of the tree that skips every node whose points are
-/// all younger, all on the wrong side of ab or all outside the best one's circle. Those two tests are taken in
-/// floating point with margins far wider than their rounding, and only where the rounding has a bound; a node
-/// that they do not rule out is searched, and the exact signs decide. Its cost follows the part of the circle's
-/// edge where older points lie, however many younger ones the circle holds.
+/// As `apex`, from the best point found so far, by a search of the tree that skips every node whose points
+/// are all younger, all on the wrong side of ab or all outside the best one's circle. Those two tests are
+/// taken in floating point with margins far wider than their rounding, and only where the rounding has a
+/// bound; a node that they do not rule out is searched, and the exact signs decide. Its cost follows the part
+/// of the circle's edge where older points lie, however many younger ones the circle holds.
 Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
     if (tree_.empty()) plant_tree();
     const AgedPoint from = aged(a), to = aged(b);
@@ -166,7 +167,8 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
         radius = INFINITY;
         if (best == NO_INDEX) return;
         const Point other = vertices_[best].at - origin;
-        const double spread = std::max({std::abs(side.x), std::abs(side.y), std::abs(other.x), std::abs(other.y)});
+        const double spread =
+            std::max({std::abs(side.x), std::abs(side.y), std::abs(other.x), std::abs(other.y)});
         if (!(spread > 1e-60 && spread < 1e60)) return;
         const double twice = 2.0 * cross(side, other);
         const double bound = 2.0 * (std::abs(side.x * other.y) + std::abs(side.y * other.x));
