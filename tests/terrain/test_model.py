@@ -2,6 +2,7 @@ import math
 import random
 import subprocess
 import sys
+import time
 
 import pytest
 from pytest import approx
@@ -190,6 +191,31 @@ def test_a_point_file_reads_as_its_rules_say_on_mixed_text():
         # White space beyond ASCII at the end of each line sends every line along the general path.
         wide = "\n".join(line + "\u2003" for line in lines)
         assert repr(geo.parse_xyz_text(wide)) == repr(geo.parse_xyz_text("\n".join(lines)))
+
+
+def fastest(work, turns=3):
+    took = []
+    for _ in range(turns):
+        start = time.perf_counter()
+        work()
+        took.append(time.perf_counter() - start)
+    return min(took)
+
+
+@pytest.mark.parametrize(
+    "unit, lines",
+    [("100.25{0}200.5{0}", "many lines of two numbers, which make no point"), ("100.25{0}200.5{0}5.75{0}", "one line")],
+)
+def test_a_point_file_with_spaces_beyond_ascii_reads_nearly_as_fast_as_ascii(unit, lines):
+    """No-break spaces between the numbers cost at most about twice what plain spaces do."""
+    size, end = 20_000_000, "\n" if lines.startswith("many") else ""
+    texts = {}
+    for space in " ", "\u00a0":
+        piece = unit.format(space) + end
+        texts[space] = piece * (size // len(piece.encode()))
+    assert geo.parse_xyz_text(texts["\u00a0"])[0] == geo.parse_xyz_text(texts[" "])[0]
+    ascii, beyond = (fastest(lambda: geo.parse_xyz_text(texts[space])) for space in (" ", "\u00a0"))
+    assert beyond < 2.5 * ascii + 0.01, (ascii, beyond)
 
 
 def test_a_point_file_takes_memory_in_proportion_to_its_text():
