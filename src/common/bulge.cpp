@@ -47,9 +47,8 @@ int summable_exponent(const std::vector<Chord>& chords) {
     return -(std::ilogb(largest) + 2);
 }
 
-/// θ − sin θ, without the cancellation of the two near-equal terms for a small angle: the series θ³/3! −
-/// θ⁵/5!
-/// + …, whose terms fall by more than 40 times each for θ below 1.
+/// θ − sin θ, without the cancellation of two near-equal terms at a small angle: the series of θ³/3!, −θ⁵/5!
+/// and so on, whose terms fall by 20 times or more each for θ below 1.
 double angle_less_its_sine(double angle) {
     if (angle >= 1.0) return angle - std::sin(angle);
     const double square = angle * angle;
