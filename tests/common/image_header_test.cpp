@@ -99,7 +99,7 @@ TEST(ImageHeader, APngHeaderCutShortIsReadFromTheBytesPresentByTheTitleBlock) {
     EXPECT_EQ(image_size_in_header(png_start.substr(0, 20)), std::nullopt);
 }
 
-TEST(ImageHeader, TheTitleBlockWalksAJpegWithinItsBytesAsPart10_202Says) {
+TEST(ImageHeader, TheTitleBlockWalksAJpegWithinItsFirstBytesAlone) {
     const std::string frame = hex("FFD8") + jpeg_frame;
     EXPECT_EQ(image_size_in_header(frame), (PixelSize{10, 20}));
     EXPECT_EQ(image_size_in_header(frame.substr(0, 11)), std::nullopt);

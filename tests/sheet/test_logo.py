@@ -253,7 +253,7 @@ METADATA = bytes.fromhex("FFE1 FFFF") + bytes(65533)
     ids=["frame", "11 bytes", "length 1", "fill bytes", "beyond 64 KiB", "FF D8 00", "D0", "D9, 01 and FF FF"],
 )
 def test_a_jpeg_logo_is_walked_within_its_first_64_kib(layout, choose, tmp_path, content, read):
-    """The title block reads its own way, not the raster window's: the walk of Part 10.202."""
+    """The title block reads its own way, not the raster window's: its markers walked within 64 KiB alone."""
     Image.new("RGB", (10, 20)).save(tmp_path / "wzor.jpg")
     (tmp_path / "znak.jpg").write_bytes(content)
     assert "Nie odczytalem wymiarow" not in choose(tmp_path / "wzor.jpg")

@@ -193,28 +193,28 @@ def test_a_point_file_reads_as_its_rules_say_on_mixed_text():
         assert repr(geo.parse_xyz_text(wide)) == repr(geo.parse_xyz_text("\n".join(lines)))
 
 
-def fastest(work, turns=3):
-    took = []
+def fastest_of_each(works, turns=3):
+    """The best time of each work, the works taking turns so that a change in the machine's load falls on all."""
+    took = [math.inf] * len(works)
     for _ in range(turns):
-        start = time.perf_counter()
-        work()
-        took.append(time.perf_counter() - start)
-    return min(took)
+        for i, work in enumerate(works):
+            start = time.perf_counter()
+            work()
+            took[i] = min(took[i], time.perf_counter() - start)
+    return took
 
 
-@pytest.mark.parametrize(
-    "unit, lines",
-    [("100.25{0}200.5{0}", "many lines of two numbers, which make no point"), ("100.25{0}200.5{0}5.75{0}", "one line")],
-)
-def test_a_point_file_with_spaces_beyond_ascii_reads_nearly_as_fast_as_ascii(unit, lines):
+@pytest.mark.parametrize("unit, end", [("100.25{0}200.5{0}", "\n"), ("100.25{0}200.5{0}5.75{0}", "")],
+                         ids=["many lines of two numbers, which make no point", "one line"])
+def test_a_point_file_with_spaces_beyond_ascii_reads_nearly_as_fast_as_ascii(unit, end):
     """No-break spaces between the numbers cost at most about twice what plain spaces do."""
-    size, end = 20_000_000, "\n" if lines.startswith("many") else ""
-    texts = {}
+    size = 20_000_000
+    texts = []
     for space in " ", "\u00a0":
         piece = unit.format(space) + end
-        texts[space] = piece * (size // len(piece.encode()))
-    assert geo.parse_xyz_text(texts["\u00a0"])[0] == geo.parse_xyz_text(texts[" "])[0]
-    ascii, beyond = (fastest(lambda: geo.parse_xyz_text(texts[space])) for space in (" ", "\u00a0"))
+        texts.append(piece * (size // len(piece.encode())))
+    assert geo.parse_xyz_text(texts[1])[0] == geo.parse_xyz_text(texts[0])[0]
+    ascii, beyond = fastest_of_each([lambda text=text: geo.parse_xyz_text(text) for text in texts])
     assert beyond < 2.5 * ascii + 0.01, (ascii, beyond)
 
 
