@@ -35,8 +35,7 @@ double twice_signed_area(std::span<const Point> ring, int exponent) {
 }  // namespace
 
 double signed_area(std::span<const Point> ring) {
-    double twice = 0.0;
-    for (std::size_t i = 2; i < ring.size(); ++i) twice += cross(ring[i - 1] - ring[0], ring[i] - ring[0]);
+    const double twice = twice_signed_area(ring, 0);
     if (std::isfinite(twice)) return twice / 2.0;
 
     // The doubled sum overflowed, though its half may not: the same sum over differences scaled by a power of
