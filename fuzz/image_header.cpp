@@ -1,4 +1,5 @@
-// The image headers by content and by every format's reader, and the georeference in a TIFF's own tags.
+// The image headers by content, by every format's reader and by the title block's, and the georeference in a
+// TIFF's own tags.
 #include "common/image_header.hpp"
 
 #include <cmath>
@@ -21,10 +22,12 @@ constexpr ImageFormat formats[] = {ImageFormat::Tiff, ImageFormat::Png, ImageFor
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     MemoryBytes file(std::string(fuzz::as_text(data, size)));
     static_cast<void>(format_of_content(file));
+    // The title block's reader looks at the first 64 KiB alone, and never raises.
+    if (const auto read = image_size_in_header(file.read(0, image_header_buffer)))
+        fuzz::require(!read->is_empty());
     for (const ImageFormat format : formats) {
         try {
             static_cast<void>(image_size(file, format));
-            static_cast<void>(image_size(file, format, CutHeader::BytesPresent));
             if (const auto dpi = image_dpi(file, format)) fuzz::require(std::isfinite(*dpi) && *dpi > 0.0);
         } catch (const std::out_of_range&) {  // a field that the bytes end inside; the caller gives nothing
         }

@@ -7,6 +7,8 @@ python=/usr/bin/python3  # Debian's own, which sees Debian's packages
 # The locks that apt and dpkg hold while they change what is installed, and how long to wait for them, in seconds.
 dpkg_locks=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock)
 dpkg_lock_wait=120
+# The longest that the install goes without a line, in seconds: a longer silence of apt's gets lines of its own.
+progress_interval=10
 
 # install_packages [LIST...]: installs the Debian packages that the lists name (scripts/packages.txt unless told
 # otherwise) and dpkg lacks. It says first what is missing and what for, and how root rights are had; then it shows
@@ -67,7 +69,8 @@ install_packages() {
     local log started=$SECONDS
     log=$(mktemp)
     echo "Packages: updating the lists of packages"
-    if ! "${as_root[@]}" apt-get update -qq >"$log" 2>&1 || ! apt_install "$log" "${as_root[@]}"; then
+    if ! with_heartbeat "Packages: updating the lists of packages" "$log" "${as_root[@]}" apt-get update -qq ||
+        ! apt_install "$log" "${as_root[@]}"; then
         cat "$log"
         rm -f "$log"
         show_line "The packages could not be installed; apt's output is above. This line installs them:" "$line"
@@ -160,10 +163,61 @@ apt_install() {
         "${missing[@]}" 2>>"$1" | show_progress
 }
 
+# microseconds: the time now, in microseconds.
+microseconds() { echo "${EPOCHREALTIME/[.,]/}"; }
+
+# still_working TEXT SINCE: the line that a silence gets, with the seconds since SINCE, in microseconds, when the
+# work last gave news of itself.
+still_working() {
+    echo "$1: still working, $((($(microseconds) - $2) / 1000000)) s"
+}
+
+# with_heartbeat TEXT LOG COMMAND...: runs the command with its output in the log, and says TEXT with
+# still_working's words after each `progress_interval` seconds that it runs.
+with_heartbeat() {
+    local text=$1 log=$2 started last status
+    shift 2
+    started=$(microseconds)
+    last=$started
+    "$@" >"$log" 2>&1 &
+    local command=$!
+    while kill -0 "$command" 2>/dev/null; do
+        if (($(microseconds) - last >= progress_interval * 1000000)); then
+            still_working "$text" "$started"
+            last=$(microseconds)
+        fi
+        sleep 0.1
+    done
+    wait "$command" && status=0 || status=$?
+    return $status
+}
+
 # show_progress: apt's status lines, as "Packages: PHASE, N %: apt's message" when a phase starts and at each tenth.
+# Where apt says nothing to show for `progress_interval` seconds, a line says that it is still at work, with the
+# phase and the share that apt gave last: the last tenth of setting up may take half a minute in silence.
 show_progress() {
-    local kind item percent message phase= now shown
-    while IFS=: read -r kind item percent message; do
+    local kind item percent message phase= now shown line= pending= latest= status wait
+    local last step
+    last=$(microseconds)
+    step=$last
+    while true; do
+        wait=$((last + progress_interval * 1000000 - $(microseconds)))
+        if ((wait <= 0)); then
+            still_working "Packages: ${phase:-installing}${latest:+, $latest %}" "$step"
+            last=$(microseconds)
+            continue
+        fi
+        # A line that the wait cuts short is kept, and the rest of it read next time.
+        if IFS= read -r -t "$((wait / 1000000)).$(printf '%06d' $((wait % 1000000)))" line; then
+            line=$pending$line
+            pending=
+        else
+            status=$?
+            ((status > 128)) || break
+            pending+=$line
+            continue
+        fi
+        IFS=: read -r kind item percent message <<<"$line"
         case $kind in
             dlstatus) now=downloading ;;
             pmstatus) now="setting up" ;;
@@ -171,10 +225,13 @@ show_progress() {
         esac
         [[ $item != dpkg-exec ]] || continue
         percent=${percent%%.*}
+        step=$(microseconds)
         [[ $now == "$phase" ]] || { phase=$now; shown=-10; }
+        latest=$percent
         ((percent >= shown + 10)) || continue
         shown=$((percent / 10 * 10))
         echo "Packages: $phase, $percent %: $message"
+        last=$(microseconds)
     done
 }
 

@@ -47,6 +47,32 @@ int summable_exponent(const std::vector<Chord>& chords) {
     return -(std::ilogb(largest) + 2);
 }
 
+/// θ − sin θ, without the cancellation of two near-equal terms at a small angle: the series of θ³/3!, −θ⁵/5!
+/// and so on, whose terms fall by 20 times or more each for θ below 1.
+double angle_less_its_sine(double angle) {
+    if (angle >= 1.0) return angle - std::sin(angle);
+    const double square = angle * angle;
+    double term = angle * square / 6.0, sum = 0.0;
+    for (int n = 4; term != 0.0 && n < 40; n += 2) {
+        sum += term;
+        term *= -square / (n * (n + 1));
+    }
+    return sum;
+}
+
+/// A side whose radius, or its square, lies beyond the range of numbers while its length and area may not: a
+/// shallow arc on a long chord. Its chord is scaled down by a power of two, which changes no digit, and the
+/// length and area scaled back; the area's θ − sin θ is summed as a series, since at such an angle the
+/// difference keeps no digit of its own.
+BulgedSide long_shallow_side(double chord, double angle, double sine, double bulge) {
+    if (!std::isfinite(chord)) return {chord, std::copysign(chord, bulge)};
+    const int exponent = std::ilogb(chord);
+    const double radius = std::ldexp(chord, -exponent) / (2.0 * sine);
+    const double length = std::ldexp(radius * angle, exponent);
+    const double area = std::ldexp(0.5 * radius * radius * angle_less_its_sine(angle), 2 * exponent);
+    return {length, std::copysign(area, bulge)};
+}
+
 }  // namespace
 
 BulgedPolyline bulged_polyline(const Groups& groups) {
@@ -72,7 +98,9 @@ BulgedSide bulge_seg(Point from, Point to, double bulge) {
     if (std::abs(sine) < bulge_tolerance) return {chord, 0.0};
 
     const double radius = chord / (2.0 * sine);
-    return {radius * angle, std::copysign(0.5 * radius * radius * (angle - std::sin(angle)), bulge)};
+    const double length = radius * angle, area = 0.5 * radius * radius * (angle - std::sin(angle));
+    if (std::isfinite(length) && std::isfinite(area)) return {length, std::copysign(area, bulge)};
+    return long_shallow_side(chord, angle, sine, bulge);
 }
 
 std::optional<double> poly_len(const BulgedPolyline& polyline) {
@@ -86,8 +114,20 @@ std::optional<double> poly_area(const BulgedPolyline& polyline) {
     for (const BulgedVertex& vertex : polyline.vertices) ring.push_back(vertex.at);
 
     // Signed to the end: whether an arc adds or takes away depends on the way the ring runs.
-    double area = signed_area(ring);
-    for (const Chord& chord : chords_of(polyline.vertices, true)) area += chord.side().area;
+    const double polygon = signed_area(ring);
+    std::vector<double> segments;
+    for (const Chord& chord : chords_of(polyline.vertices, true)) segments.push_back(chord.side().area);
+    const auto sum = [&](int exponent) {
+        double area = std::ldexp(polygon, -exponent);
+        for (const double segment : segments) area += std::ldexp(segment, -exponent);
+        return std::ldexp(area, exponent);
+    };
+    double area = sum(0);
+    // A sum that overflowed on the way, though its parts did not and it may not, is taken again at a scale.
+    constexpr int scale = 64;
+    if (!std::isfinite(area) && std::isfinite(polygon) &&
+        std::ranges::all_of(segments, [](double part) { return std::isfinite(part); }))
+        area = sum(scale);
     return above_tolerance(std::abs(area));
 }
 

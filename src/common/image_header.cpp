@@ -85,13 +85,13 @@ std::uint32_t big32_present(std::string_view bytes, std::size_t at) {
     return value;
 }
 
-std::optional<PixelSize> png_size(ByteSource& source, CutHeader cut) {
+std::optional<PixelSize> png_size(ByteSource& source) {
     constexpr std::size_t header_size = 24;  // signature, chunk length and type, width, height
     const std::string header = source.read(0, header_size);
-    if (!header.starts_with(png_signature) || header.size() < 16 || header.compare(12, 4, "IHDR") != 0)
+    if (!header.starts_with(png_signature) || header.size() < header_size ||
+        header.compare(12, 4, "IHDR") != 0)
         return std::nullopt;
-    if (header.size() < header_size && cut == CutHeader::NoSize) return std::nullopt;
-    return PixelSize{big32_present(header, 16), big32_present(header, 20)};
+    return PixelSize{big32(header, 16), big32(header, 20)};
 }
 
 std::optional<double> png_dpi(ByteSource& source) {
@@ -202,6 +202,45 @@ std::optional<PixelSize> gif_size(ByteSource& source) {
                      field_at<std::uint16_t>(*header, 8, ByteOrder::Little)};
 }
 
+// The header buffer of the title block's reader
+
+std::optional<PixelSize> unless_empty(PixelSize size) {
+    if (size.is_empty()) return std::nullopt;
+    return size;
+}
+
+/// The first frame header's size, the markers walked from just after the start of the image while ten bytes
+/// from the walk's position lie in the buffer: a byte other than FF is passed over on its own, a marker
+/// without a length field (D0 to D9) takes two bytes, and every other one, FF and 01 among them, a segment of
+/// its stated length, which must be at least 2.
+std::optional<PixelSize> jpeg_size_in_header(std::string_view header) {
+    const auto byte_at = [&](std::size_t at) { return static_cast<unsigned char>(header[at]); };
+    for (std::size_t i = start_of_image.size(); i + 9 < header.size();) {
+        if (byte_at(i) != 0xFF) {
+            ++i;
+            continue;
+        }
+        const unsigned char marker = byte_at(i + 1);
+        if (starts_frame(marker)) return unless_empty({big16(header, i + 7), big16(header, i + 5)});
+        if (marker >= 0xD0 && marker <= 0xD9) {
+            i += 2;
+            continue;
+        }
+        const std::size_t length = big16(header, i + 2);
+        if (length < 2) return std::nullopt;
+        i += 2 + length;
+    }
+    return std::nullopt;
+}
+
+std::optional<PixelSize> bmp_size_in_header(std::string_view header) {
+    const auto side = [&](std::size_t at) {
+        const auto stored = static_cast<std::int32_t>(field_at<std::uint32_t>(header, at, ByteOrder::Little));
+        return static_cast<std::uint32_t>(std::abs(std::int64_t{stored}));
+    };
+    return unless_empty({side(18), side(22)});
+}
+
 using Clue = std::pair<std::string_view, ImageFormat>;
 
 constexpr Clue extensions[] = {
@@ -233,10 +272,25 @@ ImageFormat format_of_content(ByteSource& source) {
     return ImageFormat::Unknown;
 }
 
-std::optional<PixelSize> image_size(ByteSource& source, ImageFormat format, CutHeader cut) {
+std::optional<PixelSize> image_size_in_header(std::string_view header) {
+    // The first signature that matches decides, but a bitmap or a GIF too short for its sides falls through.
+    if (header.starts_with(png_signature)) {
+        if (header.size() < 16 || header.compare(12, 4, "IHDR") != 0) return std::nullopt;
+        return unless_empty({big32_present(header, 16), big32_present(header, 20)});
+    }
+    if (header.starts_with("\xFF\xD8\xFF")) return jpeg_size_in_header(header);
+    if (header.starts_with("BM") && header.size() >= 26) return bmp_size_in_header(header);
+    if (header.starts_with("GIF8") && header.size() >= 10) {
+        return unless_empty({field_at<std::uint16_t>(header, 6, ByteOrder::Little),
+                             field_at<std::uint16_t>(header, 8, ByteOrder::Little)});
+    }
+    return std::nullopt;
+}
+
+std::optional<PixelSize> image_size(ByteSource& source, ImageFormat format) {
     switch (format) {
         case ImageFormat::Tiff: return tiff_size(source);
-        case ImageFormat::Png: return png_size(source, cut);
+        case ImageFormat::Png: return png_size(source);
         case ImageFormat::Jpeg: return jpeg_size(source);
         case ImageFormat::Bmp: return bmp_size(source);
         case ImageFormat::Gif: return gif_size(source);

@@ -2,6 +2,7 @@
 // nothing for bytes of another format and for a header that is damaged or cut short.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -27,15 +28,16 @@ struct PixelSize {
     friend constexpr bool operator==(PixelSize, PixelSize) = default;
 };
 
-/// How the PNG reader takes a header chunk that the file cuts short.
-enum class CutHeader {
-    NoSize,        ///< it gives no size
-    BytesPresent,  ///< a side is read from those of its bytes that are present, a shorter number; none is 0
-};
-
 /// The size as it is stored, which may be empty; a TIFF with a zero side has no size.
-std::optional<PixelSize> image_size(ByteSource& source, ImageFormat format,
-                                    CutHeader cut = CutHeader::NoSize);
+std::optional<PixelSize> image_size(ByteSource& source, ImageFormat format);
+
+/// How much of a file the title block's readers look at: its first bytes, read at once.
+inline constexpr std::size_t image_header_buffer = 65536;
+
+/// The size that these first bytes of a file state, as the title block reads them: a PNG, JPEG, BMP or GIF
+/// image recognised by its signature, a JPEG's markers walked within the bytes alone, a PNG's header chunk
+/// read from those of its bytes that are present. Nothing for an empty side, another format or a TIFF.
+std::optional<PixelSize> image_size_in_header(std::string_view header);
 
 /// Dots per inch along x, above zero. Only TIFF, PNG and JFIF state one here, the last two within their
 /// first 64 KiB.

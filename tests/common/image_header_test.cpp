@@ -81,25 +81,44 @@ TEST(ImageHeader, ReadsSizeAndResolution) {
     }
 }
 
-TEST(ImageHeader, APngHeaderCutShortIsReadFromTheBytesPresentWhereAsked) {
+TEST(ImageHeader, APngHeaderCutShortIsReadFromTheBytesPresentByTheTitleBlock) {
     const struct {
         std::size_t length;
-        std::optional<PixelSize> present;  // the size by the bytes present; none is ever read when refused
-    } cuts[] = {{24, {{100, 50}}}, {23, {{100, 0}}}, {22, {{100, 0}}},   {21, {{100, 0}}},
-                {20, {{100, 0}}},  {18, {{0, 0}}},   {15, std::nullopt}, {9, std::nullopt}};
+        std::optional<PixelSize> present;  // the size by the bytes present; none is ever read elsewhere
+    } cuts[] = {{24, {{100, 50}}}, {22, {{100, 0}}}, {15, std::nullopt}};
     for (const auto& [length, present] : cuts) {
         SCOPED_TRACE(length);
         MemoryBytes source(png_start.substr(0, length));
-        EXPECT_EQ(image_size(source, ImageFormat::Png, CutHeader::BytesPresent), present);
+        EXPECT_EQ(image_size_in_header(png_start.substr(0, length)), length == 24 ? present : std::nullopt);
         EXPECT_EQ(image_size(source, ImageFormat::Png).has_value(), length == 24);
     }
 
-    // The two bytes of the height that a file of 22 bytes holds make a 16-bit number.
-    MemoryBytes two_height_bytes(png_start.substr(0, 16) + hex("00000064 0132"));
-    EXPECT_EQ(image_size(two_height_bytes, ImageFormat::Png, CutHeader::BytesPresent),
-              (PixelSize{100, 0x132}));
-    MemoryBytes width_cut(png_start.substr(0, 16) + hex("0102"));
-    EXPECT_EQ(image_size(width_cut, ImageFormat::Png, CutHeader::BytesPresent), (PixelSize{0x102, 0}));
+    // The two bytes of the height that a file of 22 bytes holds make a 16-bit number; no byte of it, 0.
+    EXPECT_EQ(image_size_in_header(png_start.substr(0, 16) + hex("00000064 0132")), (PixelSize{100, 0x132}));
+    EXPECT_EQ(image_size_in_header(png_start.substr(0, 16) + hex("00000064 00")), std::nullopt);
+    EXPECT_EQ(image_size_in_header(png_start.substr(0, 20)), std::nullopt);
+}
+
+TEST(ImageHeader, TheTitleBlockWalksAJpegWithinItsFirstBytesAlone) {
+    const std::string frame = hex("FFD8") + jpeg_frame;
+    EXPECT_EQ(image_size_in_header(frame), (PixelSize{10, 20}));
+    EXPECT_EQ(image_size_in_header(frame.substr(0, 11)), std::nullopt);
+    EXPECT_EQ(image_size_in_header(frame.substr(0, 12)), (PixelSize{10, 20}));
+    EXPECT_EQ(image_size_in_header(hex("FFD8 FFE0 0001") + jpeg_frame), std::nullopt);
+    EXPECT_EQ(image_size_in_header(hex("FFD8 FFFF") + jpeg_frame), std::nullopt);
+    EXPECT_EQ(image_size_in_header(hex("FFD8 00") + jpeg_frame), std::nullopt);
+    EXPECT_EQ(image_size_in_header(hex("FFD8 FFD0 12 FFD7") + jpeg_frame), (PixelSize{10, 20}));
+    EXPECT_EQ(image_size_in_header(hex("FFD8 FFC4 0004 0000") + jpeg_frame), (PixelSize{10, 20}));
+    EXPECT_EQ(image_size_in_header(hex("FFD8 FFC0 0011 08 0000 000A 03 0000") + jpeg_frame), std::nullopt);
+    // The raster window's walk passes over what this one refuses.
+    MemoryBytes fill(hex("FFD8 FFFF") + jpeg_frame);
+    EXPECT_EQ(image_size(fill, ImageFormat::Jpeg), (PixelSize{10, 20}));
+
+    EXPECT_EQ(image_size_in_header("BM" + std::string(16, '\0') + hex("80020000 20FEFFFF")),
+              (PixelSize{640, 480}));
+    EXPECT_EQ(image_size_in_header("BM" + std::string(16, '\0') + hex("80020000 20FEFF")), std::nullopt);
+    EXPECT_EQ(image_size_in_header("GIF89a" + hex("1E00 0F00")), (PixelSize{30, 15}));
+    EXPECT_EQ(image_size_in_header("II" + hex("2A00")), std::nullopt);
 }
 
 TEST(TiffDirectory, ReadsOnlyValuesThatTheFileHolds) {

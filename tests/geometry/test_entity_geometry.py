@@ -54,6 +54,24 @@ def test_the_half_way_point_belongs_to_the_side_that_ends_there():
     assert geom.poly_point_at_half([(1, 1), (1, 1)]) is None
 
 
+def test_a_measure_that_a_number_holds_is_given():
+    """Even where the doubled area of the ring, or the radius of a shallow arc squared, would not be one."""
+    for side in 1e154, 1.3e154:
+        square = [(0, 0), (side, 0), (side, side), (0, side)]
+        assert geom.poly_area(square) == geom.poly_area(square[::-1]) == side * side
+    length, area = geom.bulge_seg(0, 0, 1e150, 0, 1e-8)
+    theta = 4 * math.atan(1e-8)
+    assert length == approx(1e150, rel=1e-15) and area == approx(1e300 * theta / 12, rel=1e-12)
+    assert geom.bulge_seg(0, 0, 1e150, 0, -1e-8) == (length, -area)
+    assert geom.poly_area([(0, 0), (1e150, 0)], [1e-8]) == area
+    assert geom.poly_area([(0, 0), (1e150, 0)], [1e-8, 1e-8]) == 2 * area
+    # Arcs that add to more than a number holds, and take it away again.
+    bulging = [(0, 0), (1.3e154, 0), (1.3e154, 1.3e154), (0, 1.3e154)]
+    assert geom.poly_area(bulging, [0.3, -0.3, 0.3, -0.3]) == approx(1.69e308, rel=1e-12)
+    # Ordinary figures measure as they did, to the last digit.
+    assert geom.bulge_seg(0, 0, 2, 0, 1.0) == (pi, pi / 2) and geom.poly_area([(0, 0), (3, 0), (3, 2)]) == 3
+
+
 def test_a_measure_beyond_the_range_of_numbers_is_an_error():
     big_square = [(0, 0), (1e155, 0), (1e155, 1e155), (0, 1e155)]
     there_and_back = [(0, 0), (1e308, 0), (-1e308, 0)]

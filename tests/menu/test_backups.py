@@ -187,6 +187,54 @@ def test_an_archive_whose_members_overlap_or_disagree_with_their_headers_is_unhe
     assert not healthy(file)
 
 
+def read_whole_by_python(path):
+    """Whether Python's own integrity test reads every member."""
+    try:
+        with zipfile.ZipFile(path) as archive:
+            return archive.testzip() is None
+    except (zipfile.BadZipFile, NotImplementedError, UnicodeDecodeError, RuntimeError):
+        return False
+
+
+def flagged(archive, bits, headers):
+    """The first member's flags with these bits flipped, in its directory entry, its local header or both."""
+    archive = bytearray(archive)
+    entry = directory_entries(archive)[0][0]
+    local = struct.unpack_from("<I", archive, entry + 42)[0]
+    for at in [entry + 8] * ("directory" in headers) + [local + 6] * ("local" in headers):
+        struct.pack_into("<H", archive, at, struct.unpack_from("<H", archive, at)[0] ^ bits)
+    return archive
+
+
+PATCHED, STRONG, UTF8 = 1 << 5, 1 << 6, 1 << 11
+
+
+@pytest.mark.parametrize(
+    "name, bits, headers, is_healthy",
+    [
+        ("Root.cui", PATCHED, ["directory"], False),
+        ("Root.cui", PATCHED, ["local"], False),
+        ("Root.cui", STRONG, ["directory"], False),
+        ("Root.cui", STRONG, ["local"], False),
+        ("Root.cui", PATCHED | STRONG, ["directory", "local"], False),
+        ("Wstążka.cui", UTF8, ["local"], False),
+        ("Wstążka.cui", UTF8, ["directory"], False),
+        ("Wstążka.cui", UTF8, ["directory", "local"], True),  # both headers read the name as CP437
+        ("Root.cui", UTF8, ["local"], True),  # a name of ASCII reads the same either way
+        ("Root.cui", UTF8, ["directory"], True),
+    ],
+)
+def test_a_member_that_pythons_own_test_refuses_is_unhealthy(tmp_path, name, bits, headers, is_healthy):
+    """Patched data, strong encryption, and a name whose two headers decode it differently. Python looks for the
+    first two in the directory's flags alone; either header's are enough here."""
+    file = packed(tmp_path / "vomt.cuix", zipfile.ZIP_DEFLATED, (name, NOISE), ("b.cui", NOISE))
+    assert healthy(file) and read_whole_by_python(file)
+    file.write_bytes(flagged(file.read_bytes(), bits, headers))
+    if headers != ["local"] or bits == UTF8:
+        assert read_whole_by_python(file) is is_healthy
+    assert healthy(file) is is_healthy
+
+
 @pytest.mark.parametrize("zeros, is_healthy", [(500, True), (520, False)])
 def test_no_archive_unpacks_to_more_than_512_mib(tmp_path, zeros, is_healthy):
     """In all its members, and within a hundred times the archive's size either way."""

@@ -139,6 +139,33 @@ def test_the_dialog_recommends_the_baseline_and_the_notice_blinks_until_it_is_cl
     assert not notices[0].call("after", "info")
 
 
+def test_the_chosen_row_holds_while_another_window_takes_the_selection(host, windows, active):
+    """Another program on the display selects text: the row that "restore" acts on stays chosen."""
+
+    @windows.next
+    def chooser(window):
+        (rows,) = window.widgets(tkinter.Listbox)
+        rows.selection_clear(0, "end")
+        rows.selection_set(1)
+        other = tkinter.Tk()  # an application of its own, with its own connection to the display
+        try:
+            entry = tkinter.Entry(other)
+            entry.pack()
+            entry.insert(0, "zaznaczony tekst")
+            entry.selection_range(0, "end")
+            other.update()
+            assert other.selection_get() == "zaznaczony tekst"
+            window.root.update()
+        finally:
+            other.destroy()
+        assert rows.curselection() == (1,)
+        window.press(T("cui.okno_przywroc_wybrana"))
+
+    windows.next(lambda window: window.press(T("cui.okno_restart_ok")))
+    assert "[C] wybrano: snap-2.cuix" in repair(host)
+    assert_repaired(host, active, 2)
+
+
 @pytest.mark.parametrize("user", [lambda window: window.press("Anuluj"), lambda window: window.close()])
 def test_cancelling_changes_nothing(host, windows, active, user):
     windows.next(user)

@@ -55,6 +55,53 @@ def test_the_missing_packages_are_named_then_installed_with_progress(machine, pa
     ]
 
 
+SILENT_APT = r"""
+    echo "apt-get $* (as $(id -u))" >>"$MACHINE/calls"
+    case " $* " in
+        *" update "*) sleep 2.5; exit 0 ;;
+    esac
+    echo "pmstatus:libfoo:5.5556:Unpacking libfoo (amd64)" >&3
+    echo "pmstatus:libfoo:7.0000:Installing libfoo (amd64)" >&3
+    sleep 2.5
+    echo "pmstatus:foo:93.3333:Installed foo (amd64)" >&3
+    sleep 2.5
+"""
+
+
+def test_a_silent_phase_gets_a_line_at_each_interval(machine, packages):
+    """apt may set up its last tenth for half a minute without a word: the set-up says that it is still at work."""
+    machine.add("apt-get", SILENT_APT)
+    status, shown = machine.install(packages, progress_interval=1)
+    assert status == 0, shown
+    lines = shown.splitlines()[len(MISSING) :]
+
+    def silence(text):
+        """The lines that a silence of 2.5 s gets, one a second, after `text` was the last that was said."""
+        at = lines.index(text) + 1
+        heartbeats = []
+        while at < len(lines) and "still working" in lines[at]:
+            heartbeats.append(lines[at])
+            at += 1
+        return heartbeats
+
+    for text, phase in [
+        ("Packages: updating the lists of packages", "Packages: updating the lists of packages"),
+        ("Packages: setting up, 5 %: Unpacking libfoo (amd64)", "Packages: setting up, 7 %"),
+        ("Packages: setting up, 93 %: Installed foo (amd64)", "Packages: setting up, 93 %"),
+    ]:
+        heartbeats = silence(text)
+        assert 1 <= len(heartbeats) <= 3, shown
+        assert all(re.fullmatch(rf"{re.escape(phase)}: still working, \d+ s", line) for line in heartbeats), shown
+        seconds = [int(line.split()[-2]) for line in heartbeats]
+        assert seconds == sorted(seconds) and seconds[0] >= 1, shown
+    assert [line for line in lines if "still working" not in line][:-1] == [
+        "Packages: updating the lists of packages",
+        "Packages: setting up, 5 %: Unpacking libfoo (amd64)",
+        "Packages: setting up, 93 %: Installed foo (amd64)",
+    ]
+    assert re.fullmatch(r"Packages: installed, in \d+ s", lines[-1])
+
+
 def test_nothing_is_said_or_run_when_nothing_is_missing(machine, packages):
     machine.installed("foo", "bar", "baz")
     assert machine.install(packages, user=1000, sudo="password") == (0, "")

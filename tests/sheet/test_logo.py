@@ -83,7 +83,9 @@ def save_drawing(path, start, end, unit):
 @pytest.mark.parametrize(
     "name, size, options, placement",
     [
-        ("logo.jpg", (600, 200), {"dpi": (300, 300), "icc_profile": bytes(99999)}, "249.750000,52.750000\n0.501969"),
+        ("logo.jpg", (600, 200), {"dpi": (300, 300), "icc_profile": bytes(9999)}, "249.750000,52.750000\n0.501969"),
+        # The frame header lies beyond the first 64 KiB, which is all that the title block reads.
+        ("duze.jpg", (600, 200), {"dpi": (300, 300), "icc_profile": bytes(99999)}, "244.650000,52.750000\n35.700000"),
         ("logo.jpeg", (1000, 100), {"dpi": (72, 72)}, "244.650000,55.215000\n0.101197"),
         ("żółte LOGO.PNG", (600, 200), {"dpi": (254, 254)}, "249.750000,52.750000\n0.425000"),
         ("biuro\\logo.bmp", (200, 200), {"dpi": (300, 300)}, "258.250000,52.750000\n0.160630"),
@@ -230,3 +232,47 @@ def test_a_png_cut_inside_its_height_keeps_its_size(layout, choose, tmp_path):
         assert "Nie odczytalem wymiarow" not in choose(tmp_path / name)
     full, cut = (command.replace(name, "") for command, name in zip(layout.session.queued, ["pelny", "krotki"]))
     assert full == cut
+
+
+JPEG_FRAME = bytes.fromhex("FFC0 0011 08 0014 000A 03 012200 021101 031101 FFD9")  # 10 x 20 pixels
+METADATA = bytes.fromhex("FFE1 FFFF") + bytes(65533)
+
+
+@pytest.mark.parametrize(
+    "content, read",
+    [
+        (bytes.fromhex("FFD8") + JPEG_FRAME, True),
+        (bytes.fromhex("FFD8") + JPEG_FRAME[:9], False),
+        (bytes.fromhex("FFD8 FFE0 0001") + JPEG_FRAME, False),
+        (bytes.fromhex("FFD8 FFFF") + JPEG_FRAME, False),
+        (bytes.fromhex("FFD8") + METADATA + JPEG_FRAME, False),
+        (bytes.fromhex("FFD8 00") + JPEG_FRAME, False),
+        (bytes.fromhex("FFD8 FFD0") + JPEG_FRAME, True),
+        (bytes.fromhex("FFD8 FFD9 FF01 0002 FFFF 0002") + JPEG_FRAME, True),
+    ],
+    ids=["frame", "11 bytes", "length 1", "fill bytes", "beyond 64 KiB", "FF D8 00", "D0", "D9, 01 and FF FF"],
+)
+def test_a_jpeg_logo_is_walked_within_its_first_64_kib(layout, choose, tmp_path, content, read):
+    """The title block reads its own way, not the raster window's: its markers walked within 64 KiB alone."""
+    Image.new("RGB", (10, 20)).save(tmp_path / "wzor.jpg")
+    (tmp_path / "znak.jpg").write_bytes(content)
+    assert "Nie odczytalem wymiarow" not in choose(tmp_path / "wzor.jpg")
+    assert ("Nie odczytalem wymiarow obrazu" not in choose(tmp_path / "znak.jpg")) == read
+    model, logo = (command.replace(name, "") for command, name in zip(layout.session.queued, ["wzor.jpg", "znak.jpg"]))
+    assert (model == logo) == read
+
+
+@pytest.mark.parametrize(
+    "content, size",
+    [
+        (b"BM" + bytes(16) + (640).to_bytes(4, "little") + (-480).to_bytes(4, "little", signed=True), (640, 480)),
+        (b"BM" + bytes(16) + (640).to_bytes(4, "little") + bytes(3), None),
+        (b"GIF87a" + (30).to_bytes(2, "little") + (15).to_bytes(2, "little"), (30, 15)),
+    ],
+    ids=["bitmap", "bitmap of 25 bytes", "GIF"],
+)
+def test_a_bitmap_or_gif_logo_is_read_from_its_header(layout, choose, tmp_path, content, size):
+    name = "logo.gif" if content.startswith(b"GIF") else "logo.bmp"
+    (tmp_path / name).write_bytes(content)
+    said = choose(tmp_path / name)
+    assert ("Nie odczytalem wymiarow obrazu" in said) == (size is None)

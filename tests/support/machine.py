@@ -105,20 +105,21 @@ class Machine:
         path = self.folder / "calls"
         return path.read_text().splitlines() if path.exists() else []
 
-    def script(self, lists, lock_wait):
+    def script(self, lists, lock_wait, progress_interval=10):
         return (
             f"set -euo pipefail; source {ROOT}/scripts/environment.sh; dpkg_locks=({self.lock});"
-            f" dpkg_lock_wait={lock_wait}; install_packages {' '.join(map(str, lists))}"
+            f" dpkg_lock_wait={lock_wait}; progress_interval={progress_interval};"
+            f" install_packages {' '.join(map(str, lists))}"
         )
 
     def environment(self, user, sudo):
         return {"PATH": str(self.bin), "TMPDIR": os.environ.get("TMPDIR", "/tmp"), "LANG": "C.UTF-8",
                 "MACHINE": str(self.folder), "ID": str(user), "SUDO": sudo}
 
-    def install(self, *lists, user=0, sudo="nopasswd", lock_wait=5):
+    def install(self, *lists, user=0, sudo="nopasswd", lock_wait=5, progress_interval=10):
         """install_packages without a terminal: its status and what it wrote, standard error and output together."""
         result = subprocess.run(
-            ["bash", "-c", self.script(lists, lock_wait)],
+            ["bash", "-c", self.script(lists, lock_wait, progress_interval)],
             stdout=subprocess.PIPE,
             stderr=subprocess.STDOUT,
             stdin=subprocess.DEVNULL,

@@ -2,6 +2,7 @@ import math
 import random
 import subprocess
 import sys
+import time
 
 import pytest
 from pytest import approx
@@ -190,6 +191,31 @@ def test_a_point_file_reads_as_its_rules_say_on_mixed_text():
         # White space beyond ASCII at the end of each line sends every line along the general path.
         wide = "\n".join(line + "\u2003" for line in lines)
         assert repr(geo.parse_xyz_text(wide)) == repr(geo.parse_xyz_text("\n".join(lines)))
+
+
+def fastest_of_each(works, turns=3):
+    """The best time of each work, the works taking turns so that a change in the machine's load falls on all."""
+    took = [math.inf] * len(works)
+    for _ in range(turns):
+        for i, work in enumerate(works):
+            start = time.perf_counter()
+            work()
+            took[i] = min(took[i], time.perf_counter() - start)
+    return took
+
+
+@pytest.mark.parametrize("unit, end", [("100.25{0}200.5{0}", "\n"), ("100.25{0}200.5{0}5.75{0}", "")],
+                         ids=["many lines of two numbers, which make no point", "one line"])
+def test_a_point_file_with_spaces_beyond_ascii_reads_nearly_as_fast_as_ascii(unit, end):
+    """No-break spaces between the numbers cost at most about twice what plain spaces do."""
+    size = 20_000_000
+    texts = []
+    for space in " ", "\u00a0":
+        piece = unit.format(space) + end
+        texts.append(piece * (size // len(piece.encode())))
+    assert geo.parse_xyz_text(texts[1])[0] == geo.parse_xyz_text(texts[0])[0]
+    ascii, beyond = fastest_of_each([lambda text=text: geo.parse_xyz_text(text) for text in texts])
+    assert beyond < 2.5 * ascii + 0.01, (ascii, beyond)
 
 
 def test_a_point_file_takes_memory_in_proportion_to_its_text():

@@ -101,6 +101,12 @@ def test_a_measure_beyond_the_range_of_numbers_is_an_error_at_once(function, poi
         bounded("qorv_przejezdnosc_core", function, points, seconds=1, megabytes=20)
 
 
+@pytest.mark.parametrize("side", [1e154, 1.3e154])
+def test_an_area_that_a_number_holds_is_given_though_its_double_is_not(side):
+    square = [(0, 0), (side, 0), (side, side), (0, side)]
+    assert paths.pole_wielokata(square) == paths.pole_wielokata(square[::-1] + [square[-1]]) == side * side
+
+
 @pytest.mark.parametrize("name", paths.POJAZDY)
 def test_steady_off_tracking_on_a_circle_is_the_closed_form(name):
     R, vehicle = 25.0, paths.POJAZDY[name]

@@ -8,7 +8,8 @@ std::string fixed_width_family(const Widget& widget) {
 }
 
 ListBox::ListBox(const Frame& frame, std::span<const std::string> rows, const Look& look)
-    : Widget(runtime::import("tkinter").attr("Listbox")(frame.native(), "activestyle"_a = "dotbox")) {
+    : Widget(runtime::import("tkinter").attr("Listbox")(frame.native(), "activestyle"_a = "dotbox",
+                                                        "exportselection"_a = false)) {
     restyle(look);
     place(Pack{.side = "left", .fill = "both", .expand = true});
     for (const std::string& row : rows) native().attr("insert")("end", row);

@@ -27,6 +27,8 @@ constexpr int lzma = 14;
 
 constexpr std::uint16_t encrypted_flag = 1;
 constexpr std::uint16_t described_after_flag = 8;  // the checksum and sizes follow the data
+constexpr std::uint16_t patched_flag = 0x20;       // compressed patched data, which the runtime cannot apply
+constexpr std::uint16_t strong_encryption_flag = 0x40;
 constexpr std::uint16_t utf8_flag = 0x800;
 
 // The local header before a member's data, and where its fields lie.
@@ -105,8 +107,9 @@ std::optional<LocalSizes> local_sizes(std::string_view header, std::string_view 
 }
 
 /// Reads the member's local header and notes where its data begins. False when the header disagrees with the
-/// directory: the name, the method, the checksum or a size. A header whose checksum and sizes follow the data
-/// may leave them 0.
+/// directory: the name, as bytes or as the two headers' flags decode it, the method, the checksum or a size;
+/// and when either header says that the data is patched or strongly encrypted. A header whose checksum and
+/// sizes follow the data may leave them 0.
 bool read_local_header(File& file, Entry& entry) {
     file.seek(entry.header_at);
     const std::string header = file.read(local_header_size);
@@ -117,7 +120,14 @@ bool read_local_header(File& file, Entry& entry) {
     if (rest.size() != rest_length) return false;
 
     const auto sizes = local_sizes(header, std::string_view(rest).substr(name_length));
-    const bool described_after = (short_at(header, flags_at) & described_after_flag) != 0;
+    const std::uint16_t flags = short_at(header, flags_at);
+    const bool described_after = (flags & described_after_flag) != 0;
+    // The runtime refuses these by the directory's flags; here either header's are enough.
+    if (((flags | entry.flags) & (patched_flag | strong_encryption_flag)) != 0) return false;
+    // A name of ASCII reads the same in UTF-8 and in CP437; any other byte makes the two names differ.
+    const bool one_in_utf8 = ((flags ^ entry.flags) & utf8_flag) != 0;
+    if (one_in_utf8 && std::ranges::any_of(entry.name, [](char byte) { return (byte & 0x80) != 0; }))
+        return false;
     const auto agrees = [&](std::uint64_t local, std::uint64_t directory) {
         return local == directory || (described_after && local == 0);
     };

@@ -29,9 +29,9 @@ public:
     std::string read(std::string_view name) const;
 
     /// Unpacks every member a piece at a time and compares its length and checksum. False for a member that
-    /// is damaged, encrypted or packed in a way that the runtime cannot undo, whose local header disagrees
-    /// with the directory or whose bytes overlap another's, and as soon as more than `most_unpacked` bytes
-    /// have come out of the archive.
+    /// is damaged, encrypted, patched or packed in a way that the runtime cannot undo, whose local header
+    /// disagrees with the directory (its name too, as the flags of each decode it) or whose bytes overlap
+    /// another's, and as soon as more than `most_unpacked` bytes have come out of the archive.
     bool is_intact(std::uint64_t most_unpacked) const;
 
 private:

@@ -61,8 +61,19 @@ bool _wstaw_dwg_plik(const Cell& cell, std::string_view path) {
 /// read here: it is placed in the cell's own proportions.
 bool is_read(ImageFormat format) { return format != ImageFormat::Tiff; }
 
+/// The first bytes of the file, read at once; the file is closed before they are looked at.
+std::string header_buffer(std::string_view path) {
+    runtime::File file(path, "rb");
+    return file.read(image_header_buffer);
+}
+
 std::optional<double> _dpi_obrazu(std::string_view path) {
-    return is_read(runtime::format_of_name(path)) ? runtime::_dpi_obrazu(path) : std::nullopt;
+    const ImageFormat format = runtime::format_of_name(path);
+    if (!is_read(format)) return std::nullopt;
+    return runtime::or_nothing([&] {
+        MemoryBytes header(header_buffer(path));
+        return image_dpi(header, format);
+    });
 }
 
 bool _wstaw_raster_plik(const Cell& cell, std::string_view path) {
@@ -77,11 +88,7 @@ bool _wstaw_raster_plik(const Cell& cell, std::string_view path) {
 std::string extension_of(std::string_view path) { return to_lower(runtime::split_extension(path).extension); }
 
 std::optional<PixelSize> _dims_obrazu(std::string_view path) {
-    const auto size = runtime::read_header(path, [&](ByteSource& file) {
-        const ImageFormat format = format_of_content(file);
-        return is_read(format) ? image_size(file, format, CutHeader::BytesPresent) : std::nullopt;
-    });
-    return size && !size->is_empty() ? size : std::nullopt;
+    return runtime::or_nothing([&] { return image_size_in_header(header_buffer(path)); });
 }
 
 bool _wstaw_logo_z_pliku(Point anchor, std::string_view path) {
