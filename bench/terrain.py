@@ -7,6 +7,7 @@ comparison runs the two in turn, in one process and one thread, and keeps the be
 
 import array
 import io
+import itertools
 import math
 import multiprocessing
 import random
@@ -34,15 +35,127 @@ def scattered(count):
     return [(round(EAST + rng.uniform(0, SIDE), 3), round(NORTH + rng.uniform(0, SIDE), 3)) for _ in range(count)]
 
 
-def grid_in_row_order(count):
+# The cells (column, row) of a square grid of the given side, in the orders in which surveys read them.
+SCANS = {
+    "row order": lambda side: ((i, j) for j in range(side) for i in range(side)),
+    "column order": lambda side: ((i, j) for i in range(side) for j in range(side)),
+    "rows reversed": lambda side: ((side - 1 - i, side - 1 - j) for j in range(side) for i in range(side)),
+    "diagonal order": lambda side: ((i, d - i) for d in range(2 * side - 1)
+                                    for i in range(max(0, d - side + 1), min(d, side - 1) + 1)),
+    "serpentine": lambda side: ((i if j % 2 == 0 else side - 1 - i, j) for j in range(side) for i in range(side)),
+}
+
+
+def grid(count, scan="row order", noise=0.0, seed=0):
+    """The first points of a 1 m grid as the scan reads it, each coordinate off by up to `noise` metres."""
     side = math.isqrt(count - 1) + 1
-    return [(EAST + i % side, NORTH + i // side) for i in range(count)]
+    rng = random.Random(seed)
+    return [(EAST + i + rng.uniform(-noise, noise), NORTH + j + rng.uniform(-noise, noise))
+            for i, j in itertools.islice(SCANS[scan](side), count)]
+
+
+def grid_in_row_order(count):
+    return grid(count)
+
+
+def road_sections(count):
+    """Cross-sections of a road that winds across the country: 25 points across at 0.5 m, a section every 10 m of
+    its axis, each coordinate off by up to 5 mm."""
+    rng = random.Random(3)
+    points, x, y, station = [], EAST, NORTH, 0
+    while len(points) < count:
+        heading = 0.6 * math.sin(station / 2000)
+        for k in range(-12, 13):
+            if len(points) < count:
+                points.append((x - 0.5 * k * math.sin(heading) + rng.uniform(-0.005, 0.005),
+                               y + 0.5 * k * math.cos(heading) + rng.uniform(-0.005, 0.005)))
+        x, y, station = x + 10 * math.cos(heading), y + 10 * math.sin(heading), station + 10
+    return points
+
+
+def contour_lines(count):
+    """Level curves of a hill, digitised in order: closed curves 2 m apart, a point every metre along each, curve
+    after curve from the top down, to the millimetre."""
+    points, level = [], 0
+    while len(points) < count:
+        level += 1
+        rise = 2.0 * level
+        # The hill's level curves are the star-shaped r = rise * (1 + 0.2 sin 3a + 0.1 cos 5a).
+        steps = max(8, round(2 * math.pi * rise * 1.1))
+        start = 0.37 * level  # where the digitiser began the curve
+        for step in range(min(steps, count - len(points))):
+            a = start + 2 * math.pi * step / steps
+            r = rise * (1 + 0.2 * math.sin(3 * a) + 0.1 * math.cos(5 * a))
+            points.append((round(EAST + r * math.cos(a), 3), round(NORTH + r * math.sin(a), 3)))
+    return points
+
+
+def breaklines_then_scattered(count):
+    """A fifth of the points along breaklines, a point every metre of each winding line in turn, 5 m apart, then
+    the rest scattered over the same site."""
+    rng = random.Random(4)
+    side = math.sqrt(count)  # about a point a square metre, as the scattered points have
+    along = math.ceil(side)
+    lines, points = max(1, count // 5 // along), []
+    for line in range(lines):
+        y, wave, length, phase = side * (line + 0.5) / lines, rng.uniform(0.5, 2), rng.uniform(20, 60), rng.random()
+        for k in range(along):
+            points.append((round(EAST + k, 3), round(NORTH + y + wave * math.sin(k / length + phase * math.tau), 3)))
+    points += [(round(EAST + rng.uniform(0, side), 3), round(NORTH + rng.uniform(0, side), 3))
+               for _ in range(count - len(points))]
+    return points
+
+
+def copies_of_a_few(count):
+    """Each point one of 50 survey stations, measured again and again in no order."""
+    rng = random.Random(5)
+    stations = [(round(EAST + rng.uniform(0, 100), 3), round(NORTH + rng.uniform(0, 100), 3)) for _ in range(50)]
+    return [rng.choice(stations) for _ in range(count)]
+
+
+def identical(count):
+    return [(EAST, NORTH)] * count
+
+
+def grid_with_copies(count):
+    """A grid in row order of half the points, each followed by a copy of the one in its middle."""
+    plan = grid_in_row_order(count // 2)
+    middle = plan[len(plan) // 2]
+    return [point for pair in zip(plan, itertools.repeat(middle)) for point in pair]
 
 
 KINDS = {"scattered": scattered, "grid in row order": grid_in_row_order}
 
 # Our core's time over the fair peer's at a million points.
 FAIR_PEER_LIMITS = {"scattered": 1.3, "grid in row order": 2.5}
+
+# Surveys whose noise breaks the ties of a grid, and a road's sections: our core's time over the fair peer's at a
+# million points, and the growth to it from a tenth.
+NOISY_KINDS = {
+    "1 mm grid in row order": lambda count: grid(count, "row order", 0.001, 11),
+    "1 cm grid in row order": lambda count: grid(count, "row order", 0.01, 12),
+    "1 mm grid in column order": lambda count: grid(count, "column order", 0.001, 13),
+    "road cross-sections": road_sections,
+}
+NOISY_PEER_LIMIT, NOISY_GROWTH_LIMIT = 2.5, 13
+
+# Every kind of survey that users have: delaunay's time over that of scattered points of the same count, at the
+# small size.
+SURVEYS = {
+    **NOISY_KINDS,
+    "10 cm grid in row order": lambda count: grid(count, "row order", 0.1, 14),
+    "1 mm grid, rows reversed": lambda count: grid(count, "rows reversed", 0.001, 15),
+    "1 mm grid in diagonal order": lambda count: grid(count, "diagonal order", 0.001, 16),
+    "1 mm grid, serpentine": lambda count: grid(count, "serpentine", 0.001, 17),
+    "1 cm grid, serpentine": lambda count: grid(count, "serpentine", 0.01, 18),
+    "contour lines in order": contour_lines,
+    "breaklines, then scattered": breaklines_then_scattered,
+    "copies of 50 points": copies_of_a_few,
+    "grid with copies of one point": grid_with_copies,
+}
+SURVEYS_LIMIT = 3
+
+ALL_KINDS = {**KINDS, **SURVEYS}
 
 
 def with_heights(plan):
@@ -86,7 +199,7 @@ def peak_memory():
 
 
 def time_and_memory(kind, count):
-    plan = KINDS[kind](count)
+    plan = ALL_KINDS[kind](count)
     return best_time(lambda: geo.delaunay(plan), 1), peak_memory()
 
 
@@ -121,6 +234,32 @@ def triangulation(report):
         (small, _), (large, peak) = first_triangulations(kind, [SMALL, LARGE])
         report.figure(f"delaunay, {kind}, ten times the points", large / small, 13, f"{large:.3f} s against {small:.3f} s")
         report.figure(f"its whole process at the peak, {kind}, MiB", peak, 450)
+
+
+def surveys(report):
+    """The surveys that users have: grids whose noise breaks their ties and a road's sections against the fair peer
+    and from a tenth of the size, repeated points, and every kind against scattered points of its count."""
+    for kind, make in NOISY_KINDS.items():
+        xy = as_buffer(make(LARGE))
+        report.compare(f"core, {kind}, CGAL's range insert, numbered", lambda: terrain_peer.core(xy),
+                       lambda: terrain_peer.cgal_numbered(xy), NOISY_PEER_LIMIT)
+        del xy
+    for kind in NOISY_KINDS:
+        (small, _), (large, _) = first_triangulations(kind, [SMALL, LARGE])
+        report.figure(f"delaunay, {kind}, ten times the points", large / small, NOISY_GROWTH_LIMIT,
+                      f"{large:.3f} s against {small:.3f} s")
+
+    plan = identical(LARGE)
+    report.figure(f"delaunay, {LARGE} identical points, s", best_time(lambda: geo.delaunay(plan)), 1)
+    copied, alone = grid_with_copies(2 * SMALL), grid_in_row_order(SMALL)
+    report.compare(f"delaunay, grid with {SMALL} copies of one point, the grid alone", lambda: geo.delaunay(copied),
+                   lambda: geo.delaunay(alone), 3)
+
+    scattered_plan = scattered(SMALL)
+    for kind, make in SURVEYS.items():
+        plan = make(SMALL)
+        report.compare(f"delaunay, {SMALL} points, {kind}, scattered ones", lambda: geo.delaunay(plan),
+                       lambda: geo.delaunay(scattered_plan), SURVEYS_LIMIT)
 
 
 def against_scipy(report):
@@ -176,6 +315,7 @@ def point_text(report):
 def main():
     report = Report(f"Terrain model, {LARGE} points: our time over the peer's")
     triangulation(report)
+    surveys(report)
     against_scipy(report)
     extreme_magnitudes(report)
     surfaces(report)

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "terrain/model/delaunay.hpp"
+#include "terrain/model/predicates.hpp"
 
 namespace qorv::terrain {
 namespace {
@@ -45,15 +49,184 @@ std::vector<std::vector<Point>> awkward_sets() {
     return sets;
 }
 
+/// The list as insertion of every point in its order gives it, whatever it costs: each point is found by a
+/// walk from the latest face, every face whose circle holds it, inside or on the line, is destroyed, and the
+/// rim is joined to it. The destroyed faces go by age, and the sides of each in turn from a in (a, b, maker),
+/// where a < b.
+std::vector<Triangle> inserted_in_order(const std::vector<Point>& points) {
+    struct Face {
+        std::array<Index, 3> corners;
+        std::array<Index, 3> across;  ///< the face beyond each side, from corners[k] to corners[k + 1]
+        bool alive = true;
+    };
+    constexpr Index none = ~Index{0};
+    const auto count = static_cast<Index>(points.size());
+    std::vector<Point> at = points;
+    // The enclosing corners, as far out as the triangulation places them.
+    const Box box = *bounds(points);
+    const auto or_one = [](double extent) { return extent == 0 ? 1.0 : extent; };
+    for (double size = std::max(or_one(box.width()), or_one(box.height()));; size *= 2) {
+        const Point mid = box.centre();
+        const Point left{mid.x - 20 * size, mid.y - size}, right{mid.x + 20 * size, mid.y - size};
+        if (left.y < box.min.y && left.x < box.min.x && right.x > box.max.x) {
+            at.insert(at.end(), {left, {mid.x, mid.y + 20 * size}, right});
+            break;
+        }
+    }
+    std::vector<Face> faces{{{count, count + 1, count + 2}, {none, none, none}}};
+    const auto holds = [&](const Face& face, Point p) {
+        const auto [a, b, c] = face.corners;
+        return orientation(at[a], at[b], at[c]) > 0 ? in_circle(at[a], at[b], at[c], p) >= 0
+                                                    : in_circle(at[a], at[c], at[b], p) >= 0;
+    };
+    std::vector<char> in_cavity;
+    std::vector<Index> cavity, open(at.size(), none);
+    Index latest = 0;
+    for (Index point = 0; point < count; ++point) {
+        const Point p = at[point];
+        for (bool moved = true; moved;) {
+            moved = false;
+            const Face& face = faces[latest];
+            const int turn = orientation(at[face.corners[0]], at[face.corners[1]], at[face.corners[2]]);
+            for (std::size_t side = 0; side < 3 && !moved; ++side) {
+                if (orientation(at[face.corners[side]], at[face.corners[(side + 1) % 3]], p) * turn < 0) {
+                    latest = face.across[side];
+                    moved = true;
+                }
+            }
+        }
+        in_cavity.resize(faces.size(), false);
+        cavity = {latest};
+        in_cavity[latest] = true;
+        for (std::size_t k = 0; k < cavity.size(); ++k) {
+            for (const Index next : faces[cavity[k]].across) {
+                if (next != none && !in_cavity[next] && holds(faces[next], p)) {
+                    in_cavity[next] = true;
+                    cavity.push_back(next);
+                }
+            }
+        }
+        std::ranges::sort(cavity);  // faces are numbered by age
+        for (const Index old : cavity) {
+            faces[old].alive = false;
+            for (std::size_t side = 0; side < 3; ++side) {
+                const Index outside = faces[old].across[side];
+                if (outside != none && in_cavity[outside]) continue;
+                const Index a = faces[old].corners[side], b = faces[old].corners[(side + 1) % 3];
+                const auto made = static_cast<Index>(faces.size());
+                faces.push_back({{std::min(a, b), std::max(a, b), point}, {outside, none, none}});
+                if (outside != none) *std::ranges::find(faces[outside].across, old) = made;
+                // The sides to the point, (b, point) and (point, a) when a < b, meet the new faces beside.
+                for (const auto& [corner, side_to] :
+                     {std::pair{std::max(a, b), 1}, std::pair{std::min(a, b), 2}}) {
+                    if (open[corner] == none) {
+                        open[corner] = made;
+                    } else {
+                        Face& beside = faces[open[corner]];
+                        faces[made].across[side_to] = open[corner];
+                        beside.across[beside.corners[0] == corner ? 2 : 1] = made;
+                        open[corner] = none;
+                    }
+                }
+                latest = made;
+            }
+        }
+        for (const Index old : cavity) in_cavity[old] = false;
+    }
+    std::vector<Triangle> triangles;
+    for (const Face& face : faces) {
+        if (face.alive && face.corners[2] < count && face.corners[1] < count)
+            triangles.push_back(face.corners);
+    }
+    return triangles;
+}
+
 TEST(Triangulation, ListsTheSameWhereverInsertionInOrderStops) {
     // Inserted all in order, each triangle's place in the list is its birth; after a stop it is found from
     // the face that its maker destroyed. Both must give one list.
     for (const std::vector<Point>& points : awkward_sets()) {
         const std::vector<Triangle> in_order = delaunay(points);
         ASSERT_FALSE(in_order.empty());
+        EXPECT_EQ(inserted_in_order(points), in_order) << points.size() << " points";
         const auto count = static_cast<Index>(points.size());
         for (const Index stop : {Index{0}, Index{1}, Index{3}, Index{64}, Index{200}, count / 2, count - 1}) {
             EXPECT_EQ(detail::delaunay(points, stop), in_order) << points.size() << " points, stop " << stop;
+        }
+    }
+}
+
+enum class Scan { rows, columns, serpentine };
+
+/// A grid of 1 m at national-grid offsets, each coordinate moved by up to `noise`, read along its rows, its
+/// columns, or its rows in turn each way.
+std::vector<Point> noisy_grid(int side, double noise, Scan scan, unsigned seed) {
+    std::mt19937_64 random(seed);
+    std::uniform_real_distribution<double> moved(-noise, noise);
+    std::vector<Point> points;
+    for (int line = 0; line < side; ++line) {
+        for (int step = 0; step < side; ++step) {
+            const int along = scan == Scan::serpentine && line % 2 == 1 ? side - 1 - step : step;
+            const auto [i, j] = scan == Scan::columns ? std::pair{line, along} : std::pair{along, line};
+            points.push_back({7.4e6 + i + moved(random), 5.5e6 + j + moved(random)});
+        }
+    }
+    return points;
+}
+
+/// Cross-sections of a road on a curve: 25 points across at 0.5 m, a section every 10 m, up to 5 mm off.
+std::vector<Point> road_sections(int sections) {
+    std::mt19937_64 random(3);
+    std::uniform_real_distribution<double> moved(-0.005, 0.005);
+    const double radius = 1000;
+    std::vector<Point> points;
+    for (int section = 0; section < sections; ++section) {
+        const double angle = 10.0 * section / radius;
+        for (int k = -12; k <= 12; ++k) {
+            const double r = radius + 0.5 * k;
+            points.push_back(
+                {6.5e5 + r * std::cos(angle) + moved(random), 2.4e5 + r * std::sin(angle) + moved(random)});
+        }
+    }
+    return points;
+}
+
+struct NamedSet {
+    std::string name;
+    std::vector<Point> points;
+};
+
+/// Surveys past the size from which the build may leave the input order.
+std::vector<NamedSet> survey_sets() {
+    std::vector<NamedSet> sets{
+        {"1 mm of noise, rows", noisy_grid(72, 0.001, Scan::rows, 1)},
+        {"1 mm of noise, columns", noisy_grid(68, 0.001, Scan::columns, 2)},
+        {"1 mm of noise, serpentine", noisy_grid(68, 0.001, Scan::serpentine, 3)},
+        {"1 cm of noise, rows", noisy_grid(72, 0.01, Scan::rows, 4)},
+        {"road cross-sections", road_sections(340)},
+    };
+    // A grid with a copy of one of its points after each of its own, and a point file whose missing points
+    // were written as 0 0.
+    std::vector<Point> copies;
+    for (const Point p : noisy_grid(50, 0.0, Scan::rows, 0))
+        copies.insert(copies.end(), {p, {7.4e6 + 25, 5.5e6 + 25}});
+    std::vector<Point> two_values;
+    std::mt19937_64 random(6);
+    for (int k = 0; k < 5000; ++k) two_values.push_back({random() % 2 * 0.5, random() % 2 * 0.25});
+    sets.push_back({"a grid point copied between all others", std::move(copies)});
+    sets.push_back({"two values in each coordinate", std::move(two_values)});
+    sets.push_back({"one point", std::vector<Point>(5000, Point{0, 0})});
+    return sets;
+}
+
+TEST(Triangulation, SurveysListTheSameAsInsertionAllInOrder) {
+    // Left to itself, the build goes on by rounds once the faces destroyed show that the order is slow, which
+    // it judges from 4096 points on; stopped at 4000, it leaves the order before it judges.
+    for (const auto& [name, points] : survey_sets()) {
+        const std::vector<Triangle> in_order = inserted_in_order(points);
+        const auto count = static_cast<Index>(points.size());
+        for (const Index stop : {Index{4000}, count}) {
+            EXPECT_EQ(detail::delaunay(points, stop), in_order)
+                << name << ", " << count << " points, stop " << stop;
         }
     }
 }

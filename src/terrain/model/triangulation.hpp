@@ -1,0 +1,376 @@
+// The triangulation's build and its listing share this class, which no caller outside them sees.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "common/large_pages.hpp"
+#include "common/point.hpp"
+#include "terrain/model/mesh.hpp"
+#include "terrain/model/predicates.hpp"
+#include "terrain/model/spatial_order.hpp"
+
+namespace qorv::terrain::detail {
+
+/// Gives a vector's memory back, which assigning it an empty list would keep.
+template <class Item, class Allocator>
+void release(std::vector<Item, Allocator>& items) {
+    std::vector<Item, Allocator>().swap(items);
+}
+
+/// Vertices are stored by their spatial rank, and each brings the room for two faces beside those of its
+/// neighbours. At a million points the time goes to waiting for memory, not to arithmetic.
+/// Values found once for a face, by its three corners, and asked for again: open addressing, at most three
+/// quarters full.
+template <class Value>
+class FaceMemo {
+public:
+    using Corners = std::array<Index, 3>;
+
+    /// The value of the face, which `make` gives the first time.
+    template <class Make>
+    Value find_or_make(const Corners& face, Make make) {
+        if (!entries_.empty()) {
+            for (std::size_t slot = slot_of(face); entries_[slot].face[0] != NO_INDEX;
+                 slot = following(slot)) {
+                if (entries_[slot].face == face) return entries_[slot].value;
+            }
+        }
+        const Value value = make();
+        if (4 * (count_ + 1) > 3 * entries_.size()) grow();
+        std::size_t slot = slot_of(face);
+        while (entries_[slot].face[0] != NO_INDEX) slot = following(slot);
+        entries_[slot] = {face, value};
+        ++count_;
+        return value;
+    }
+
+    /// Gives the memory back.
+    void release() {
+        std::vector<Entry>().swap(entries_);
+        count_ = 0;
+    }
+
+private:
+    struct Entry {
+        Corners face{NO_INDEX, NO_INDEX, NO_INDEX};
+        Value value{};
+    };
+
+    /// The bits of the corners stirred so that each depends on all: near faces go to far slots.
+    std::size_t slot_of(const Corners& face) const {
+        std::uint64_t value = (std::uint64_t{face[0]} << 42) ^ (std::uint64_t{face[1]} << 21) ^ face[2];
+        value += 0x9e3779b97f4a7c15;
+        value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9;
+        value = (value ^ (value >> 27)) * 0x94d049bb133111eb;
+        return static_cast<std::size_t>(value ^ (value >> 31)) & (entries_.size() - 1);
+    }
+    std::size_t following(std::size_t slot) const { return (slot + 1) & (entries_.size() - 1); }
+    void grow() {
+        std::vector<Entry> old(std::max<std::size_t>(1024, 2 * entries_.size()));
+        old.swap(entries_);
+        for (const Entry& entry : old) {
+            if (entry.face[0] == NO_INDEX) continue;
+            std::size_t slot = slot_of(entry.face);
+            while (entries_[slot].face[0] != NO_INDEX) slot = following(slot);
+            entries_[slot] = entry;
+        }
+    }
+
+    std::vector<Entry> entries_;
+    std::size_t count_ = 0;
+};
+
+class Triangulation {
+public:
+    Triangulation(std::span<const Point> points, Index in_order);
+
+    std::vector<Triangle> triangles() &&;
+
+private:
+    using Age = std::uint64_t;
+
+    /// Side s runs from corners[s] to the next corner. Two to a cache line, and none across two: the mesh at
+    /// a million points is read in no order that the cache could hold, and half the faces read would cost two
+    /// lines.
+    struct alignas(32) Face {
+        std::array<Index, 3> corners;  ///< counter-clockwise; the last is the point that made the face
+        std::array<Index, 3> beyond;   ///< the face across each side
+        std::uint64_t birth : 63;
+        std::uint64_t alive : 1;
+    };
+
+    struct Vertex {
+        Point at;
+        Index number;  ///< in the caller's list; the enclosing corners follow the points
+        Index face;    ///< one that has this corner
+    };
+
+    /// A side of the cavity, which lies to its left.
+    struct Rim {
+        std::uint64_t turn;
+        Index from, to;
+        Index outside;
+    };
+
+    /// The mesh of the points numbered below `size`, as each point's neighbours, the enclosing corners among
+    /// them: by the point's number, where its list begins, which holds its length and then the neighbours.
+    struct Stage {
+        Index size;
+        std::vector<Index> begins;
+        std::vector<Index> lists;
+    };
+
+    /// A face that insertion in input order makes on the way: counter-clockwise, the latest corner, which
+    /// made it, last. Its corners may be copies of a point that a later copy replaced.
+    using Made = std::array<Index, 3>;
+
+    /// Of a face in the list, the face its maker destroyed across the side facing it.
+    struct WithParent {
+        Index listed;
+        Made parent;
+    };
+
+    /// A face to start a walk from, as it was when found.
+    struct Start {
+        Index face = NO_INDEX;
+        std::uint64_t birth = 0;
+    };
+
+    static constexpr std::size_t BATCH = 64;
+    /// The read-ahead's steps of each walk, and its rings of faces around the start, which hold most cavities
+    /// whole.
+    static constexpr std::size_t STEPS = 6, RINGS = 3, MOST_IN_RING = 4 * BATCH;
+    /// Its stages: the points, their starts, each step of the walks, the faces around each start, and each
+    /// ring; a step or a ring first asks for corners, then reads them.
+    static constexpr std::size_t WALK = 2, AROUND = WALK + 2 * STEPS, STAGES = AROUND + 1 + 2 * RINGS;
+    /// The batch going in takes this many insertions between two stages of the next: all are taken by two
+    /// thirds of it, and what the last ones ask for has the rest to arrive.
+    static constexpr std::size_t PACE = 2 * BATCH / (3 * STAGES);
+
+    /// The read-ahead of a batch: walks its points towards their faces and digs their cavities roughly, in
+    /// floating point, all points in step, a stage at a time. Each stage reads what the one before asked the
+    /// memory for, and asks for what the next one reads. Its stages go between the insertions of the batch
+    /// before, whose work then covers the waits.
+    struct Ahead {
+        struct Reached {
+            std::size_t point;
+            Index face, from;
+        };
+        std::span<const Placement> batch;
+        std::array<Start, BATCH> starts;
+        std::array<std::size_t, BATCH> walking{};  ///< those given a start
+        std::array<std::size_t, BATCH> moving{};   ///< those still on their way
+        std::size_t walkers = 0, still_moving = 0;
+        std::array<std::array<Reached, MOST_IN_RING>, 2> rings;
+        std::size_t in_ring = 0;
+        std::size_t stage = 0;
+    };
+    /// Insertion in input order goes on while the faces it destroys stay below this many a point, judged
+    /// from this many points on.
+    static constexpr std::uint64_t MOST_DESTROYED = 12;
+    static constexpr Index LEAST_JUDGED = 4096;
+    /// The rounds after that double in size, from at least this many points.
+    static constexpr Index FIRST_ROUND = 64;
+    /// Of the points of a round in spatial order, each this many-th goes in first, then each half as many-th.
+    static constexpr Index SAMPLED = 32;
+    /// A parent's search floods the younger points inside a circle up to this many, then asks the tree.
+    static constexpr std::size_t MOST_FLOODED = 8;
+
+    /// A run below a face is walked this far at a time, and taken as a run from this length.
+    static constexpr Index MOST_WALKED = 64, LEAST_WALKED = 2;
+
+    static constexpr std::size_t next(std::size_t side) { return side == 2 ? 0 : side + 1; }
+    static constexpr std::size_t previous(std::size_t side) { return side == 0 ? 2 : side - 1; }
+    /// Of a side of a face whose maker is its last corner: its place in the face as the list gives it, (a, b,
+    /// maker) with a < b, whose sides count from a.
+    std::size_t listed_place(const Made& corners, std::size_t side) const {
+        const bool listed_reversed = vertices_[corners[0]].number > vertices_[corners[1]].number;
+        return listed_reversed && side > 0 ? 3 - side : side;
+    }
+    /// The same face, its latest corner, which made it, last.
+    Made with_maker_last(const Made& corners) const {
+        const auto [a, b, c] = corners;
+        const Age latest = std::max({age(a), age(b), age(c)});
+        return age(a) == latest ? Made{b, c, a} : age(b) == latest ? Made{c, a, b} : corners;
+    }
+
+    /// The enclosing corners are the oldest.
+    Age age(Index vertex) const {
+        return vertex >= point_count_ ? vertex - point_count_ : Age{vertices_[vertex].number} + 3;
+    }
+    AgedPoint aged(Index vertex) const { return {vertices_[vertex].at, age(vertex)}; }
+    Point corner(const Face& face, std::size_t which) const { return vertices_[face.corners[which]].at; }
+    /// While the points go in in order, each is the latest so far, and one on a circle is inside. A copy of a
+    /// corner is inside if it is the later of the two, as the exact sign of its tie would say at far more
+    /// cost.
+    bool circle_holds(const Face& face, Index vertex) const {
+        if (const Index copy = copied_corner(face, vertex); copy != NO_INDEX)
+            return inserting_in_order_ || age(vertex) > age(copy);
+        if (inserting_in_order_)
+            return in_circle(corner(face, 0), corner(face, 1), corner(face, 2), vertices_[vertex].at) >= 0;
+        const auto [a, b, c] = face.corners;
+        return in_circle_by_age(aged(a), aged(b), aged(c), aged(vertex)) > 0;
+    }
+    /// The corner of the face where the vertex stands, or NO_INDEX.
+    Index copied_corner(const Face& face, Index vertex) const {
+        const Point p = vertices_[vertex].at;
+        for (const Index c : face.corners) {
+            if (vertices_[c].at == p) return c;
+        }
+        return NO_INDEX;
+    }
+    bool made_in_order(Index maker) const {
+        return maker < point_count_ && vertices_[maker].number < in_order_;
+    }
+    Index& later_copy(Index vertex) {
+        if (later_copies_.empty()) later_copies_.assign(point_count_, NO_INDEX);
+        return later_copies_[vertex];
+    }
+    /// The copy of the point at `vertex` that stands in the mesh; each step halves the way for the next
+    /// search.
+    Index kept_copy(Index vertex) {
+        if (later_copies_.empty()) return vertex;
+        for (Index later; (later = later_copies_[vertex]) != NO_INDEX; vertex = later) {
+            if (later_copies_[later] != NO_INDEX) later_copies_[vertex] = later_copies_[later];
+        }
+        return vertex;
+    }
+    std::size_t round_of(Index vertex) const {
+        return static_cast<std::size_t>(std::ranges::upper_bound(round_ends_, vertices_[vertex].number) -
+                                        round_ends_.begin());
+    }
+    /// Of a point.
+    std::span<const Index> around(const Stage& stage, Index vertex) const {
+        const Index begin = stage.begins[vertices_[vertex].number];
+        return std::span(stage.lists).subspan(begin + 1, stage.lists[begin]);
+    }
+
+    Index insert_in_order(std::span<const Placement> placements, Index most);
+    void insert_in_rounds();
+    bool read_ahead(Ahead& ahead, Index inserted) const;
+    void ask_for_corners(const Face& face) const;
+    Index walk_to(Index vertex, Index start) const;
+    void dig_cavity(Index vertex, Index first);
+    std::uint64_t turn_of(const Face& face, std::size_t side) const;
+    void sort_rim();
+    void fill_cavity(Index vertex);
+    void keep_births();
+    template <class EachFace>
+    void keep_stage(Index size, EachFace each_face);
+
+    void list_copies();
+    Index copy_below(Index vertex, Age limit) const;
+    Made parent(const Made& face);
+    Index apex(Index a, Index b, Index maker);
+    void plant_tree();
+    Index apex_by_tree(Index a, Index b, Age threshold, Index best);
+    std::size_t place_of(Index a, Index b, const Made& in) const;
+    Made remembered_parent(const Made& face);
+    std::uint64_t birth_of(const Made& face) const;
+    bool older(Made one, Made other);
+    bool older_by_parents(const Made& one, const Made& one_parent, const Made& other,
+                          const Made& other_parent);
+
+    /// Of a face made by a point that went in in the rounds, the faces across the same side going back: while
+    /// they were made by the points numbered just below, one each, a run from `first` up to the maker; then
+    /// the one whose corner beyond the side is `then`.
+    struct Run {
+        Index first;
+        Index then;
+    };
+    Run run_below(const Made& face);
+    /// Two faces of one maker, taken back as far as the runs below them go together, and the faces before.
+    struct Parted {
+        Made one, one_before, other, other_before;
+    };
+    Parted back_in_fan(const Made& one, const Made& other);
+
+    Index point_count_;
+    LargeArray<Vertex> vertices_;  ///< the points, then the corners of the super triangle
+    LargeArray<Face> faces_;
+    std::uint64_t births_ = 0;
+    Index in_order_ = 0;  ///< the points numbered below this went in in their order
+    bool inserting_in_order_ = true;
+    Index last_made_;  ///< a face of the latest point, or in the rounds where the last walk ended
+
+    std::vector<Index> round_ends_;  ///< after that, of each round
+    std::vector<Stage> stages_;      ///< after each round
+    /// Of each face when the points went in in order no longer, by its corners in ascending order.
+    std::vector<std::pair<Made, std::uint64_t>> births_then_;
+    /// By vertex, the later copy of the point that took its place in the mesh, once the copies are listed the
+    /// one that the mesh kept; empty while there is none.
+    std::vector<Index> later_copies_;
+    /// Each group of copies of one point together, in order of age, by the copy that the mesh kept.
+    std::vector<std::pair<Index, Index>> copies_;
+    FaceMemo<Made> parents_;
+    FaceMemo<Run> runs_below_;
+    std::vector<Index> by_number_;  ///< the vertex of each point, by its number
+    std::vector<Index> seen_;       ///< by vertex, the last search that reached it
+    Index searches_ = 0;
+    /// Over the points, a tree that halves them again and again, across their width, their height and their
+    /// numbers in turn, down to runs of `RUN`: a node's children lie at twice its place and the next, the
+    /// root at 1. Halving by number too gives the older points of a node boxes of their own, which hug them
+    /// where the points are numbered in an order that sweeps the plan, as in a survey.
+    struct Node {
+        Box box;
+        Index least;  ///< the lowest number in it
+    };
+    static constexpr Index RUN = 8;
+    std::vector<Node> tree_;
+    std::vector<Index> tree_order_;  ///< the vertices, each node's a run of them
+    struct Visit {
+        Index node, begin, end;
+    };
+    std::vector<Visit> visits_;
+
+    // Of the current insertion; members only to keep their memory.
+    std::vector<Index> cavity_;
+    std::vector<Index> stack_;
+    std::vector<Index> younger_;
+    std::vector<std::size_t> runs_;
+    std::vector<Rim> rim_;
+    std::vector<Rim> merged_;
+};
+
+/// The stage of the points numbered below `size`, from every face of their mesh, which `each_face` gives to a
+/// function of its corners, counter-clockwise. A point's neighbours are the corners that follow it in its
+/// faces; the lists lie in the order of ranks, so that what one search reads lies near what the last one
+/// read.
+template <class EachFace>
+void Triangulation::keep_stage(Index size, EachFace each_face) {
+    Stage& stage = stages_.emplace_back();
+    stage.size = size;
+    // First each point's number of neighbours, then where its next one goes.
+    std::vector<Index> next_place(point_count_, 0);
+    each_face([&](const Made& corners) {
+        for (const Index corner : corners) {
+            if (corner < point_count_) ++next_place[corner];
+        }
+    });
+    std::size_t total = 0;
+    for (const Index degree : next_place) total += degree == 0 ? 0 : degree + 1;
+    stage.lists.resize(total);
+    stage.begins.assign(size, NO_INDEX);
+    Index end = 0;
+    for (Index vertex = 0; vertex < point_count_; ++vertex) {
+        const Index degree = next_place[vertex];
+        if (degree == 0) continue;
+        stage.begins[vertices_[vertex].number] = end;
+        stage.lists[end] = degree;
+        next_place[vertex] = end + 1;
+        end += degree + 1;
+    }
+    each_face([&](const Made& corners) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (corners[i] < point_count_) stage.lists[next_place[corners[i]]++] = corners[next(i)];
+        }
+    });
+}
+
+}  // namespace qorv::terrain::detail

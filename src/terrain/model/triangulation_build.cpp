@@ -1,0 +1,381 @@
+// The build: the points inserted in their order while that stays quick, then by rounds.
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <numeric>
+#include <utility>
+
+#include "common/prefetch.hpp"
+#include "terrain/coordinates.hpp"
+#include "terrain/model/predicates.hpp"
+#include "terrain/model/triangulation.hpp"
+
+namespace qorv::terrain::detail {
+namespace {
+
+/// Left, top and right corner.
+std::array<Point, 3> super_triangle(const Box& box) {
+    constexpr double reach = 20.0;
+    const auto or_one = [](double extent) { return extent == 0.0 ? 1.0 : extent; };
+    const Point mid = box.centre();
+    // A second round is needed only when the extent is lost in the rounding of the coordinates themselves.
+    for (double size = std::max(or_one(box.width()), or_one(box.height()));; size *= 2.0) {
+        const Point left{mid.x - reach * size, mid.y - size};
+        const Point top{mid.x, mid.y + reach * size};
+        const Point right{mid.x + reach * size, mid.y - size};
+        for (const Point corner : {left, top, right}) require_coordinates(corner);
+        if (left.y < box.min.y && left.x < box.min.x && right.x > box.max.x) return {left, top, right};
+    }
+}
+
+}  // namespace
+
+Triangulation::Triangulation(std::span<const Point> points, Index in_order)
+    : point_count_(static_cast<Index>(points.size())),
+      vertices_(points.size() + 3),
+      faces_(2 * points.size() + 1) {
+    const std::vector<Placement> placements = spatial_order(points);
+    // Each point's room for two faces shares a cache line; the enclosing face comes last.
+    const Index enclosing_face = last_made_ = 2 * point_count_;
+    for (Index i = 0; i < point_count_; ++i) vertices_[placements[i].rank] = {points[i], i, enclosing_face};
+
+    const Index left = point_count_, top = left + 1, right = left + 2;
+    const std::array<Point, 3> enclosing = super_triangle(*bounds(points));
+    for (const Index i : {left, top, right}) vertices_[i] = {enclosing[i - left], i, enclosing_face};
+    faces_[enclosing_face] = {{top, left, right}, {NO_INDEX, NO_INDEX, NO_INDEX}, ++births_, true};
+
+    in_order_ = insert_in_order(placements, in_order);
+    if (in_order_ == point_count_) return;
+    keep_births();
+    inserting_in_order_ = false;
+    insert_in_rounds();
+}
+
+/// Inserts the points in their order, in batches each read ahead while the one before goes in, as long as
+/// that stays quick and no further than `most`. Gives how far it went.
+Index Triangulation::insert_in_order(std::span<const Placement> placements, Index most) {
+    const Index end = std::min(most, point_count_);
+    const auto batch_from = [&](Index first) {
+        return placements.subspan(first, std::min<std::size_t>(BATCH, end - first));
+    };
+    // The batch going in, and the next one, read ahead meanwhile.
+    std::array<Ahead, 2> aheads;
+    Ahead* ahead = &aheads[0];
+    Ahead* following = &aheads[1];
+    ahead->batch = batch_from(0);
+    while (read_ahead(*ahead, 0)) {
+    }
+    std::uint64_t destroyed = 0;
+    Index done = 0;
+    while (done < end) {
+        if (done >= LEAST_JUDGED && destroyed > MOST_DESTROYED * done) break;
+        const std::span<const Placement> batch = ahead->batch;
+        const Index next = done + static_cast<Index>(batch.size());
+        *following = {};
+        following->batch = batch_from(next);
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            if (i % PACE == 0) read_ahead(*following, done + static_cast<Index>(i));
+            // Without a start, or with one that an earlier point destroyed, the walk starts from the
+            // neighbour's face.
+            const auto [vertex, neighbour] = batch[i];
+            const auto [face, birth] = ahead->starts[i];
+            const bool kept = face != NO_INDEX && faces_[face].alive && faces_[face].birth == birth;
+            const Index start = kept ? face : vertices_[kept_copy(neighbour)].face;
+            dig_cavity(vertex, walk_to(vertex, start));
+            destroyed += cavity_.size();
+            fill_cavity(vertex);
+        }
+        while (read_ahead(*following, next)) {
+        }
+        std::swap(ahead, following);
+        done = next;
+    }
+    return done;
+}
+
+/// The rest, by rounds of their numbers that double in size, each round in spatial order, so that no step
+/// starts far from the last one. After each round the mesh is the one that insertion in input order has at
+/// that point, whatever the order inside the round; its neighbours are kept for the list.
+void Triangulation::insert_in_rounds() {
+    for (Index end = in_order_; end < point_count_;) {
+        end = std::min(point_count_, std::max(2 * end, end + FIRST_ROUND));
+        round_ends_.push_back(end);
+    }
+    std::vector<Index> by_round(point_count_ - in_order_);
+    std::vector<Index> place(round_ends_.size() + 1, 0);
+    for (Index vertex = 0; vertex < point_count_; ++vertex) {
+        if (vertices_[vertex].number >= in_order_) ++place[round_of(vertex) + 1];
+    }
+    std::partial_sum(place.begin(), place.end(), place.begin());
+    const std::vector<Index> begins = place;
+    for (Index vertex = 0; vertex < point_count_; ++vertex) {
+        if (vertices_[vertex].number >= in_order_) by_round[place[round_of(vertex)]++] = vertex;
+    }
+
+    std::vector<Index> order;
+    for (std::size_t round = 0; round < round_ends_.size(); ++round) {
+        // Samples of the round first, each twice as thick as the one before and all spread over the whole of
+        // it: a later point then never meets a long bare edge of what is done, whose fan of thin faces to a
+        // far corner a point beyond it would remake.
+        const auto members = std::span(by_round).subspan(begins[round], begins[round + 1] - begins[round]);
+        order.clear();
+        for (std::size_t step = SAMPLED; step > 0; step /= 2) {
+            for (std::size_t i = 0; i < members.size(); i += step) {
+                if (step == SAMPLED || i % (2 * step) != 0) order.push_back(members[i]);
+            }
+        }
+        for (const Index vertex : order) {
+            const Index found = walk_to(vertex, last_made_);
+            if (!circle_holds(faces_[found], vertex)) {
+                // A later copy of the point stands at a corner of the face, and keeps its place. The next
+                // walk starts here, where the next point, in spatial order, most likely is.
+                later_copy(vertex) = copied_corner(faces_[found], vertex);
+                last_made_ = found;
+                continue;
+            }
+            dig_cavity(vertex, found);
+            fill_cavity(vertex);
+        }
+        // The last stage is the finished mesh, kept once its faces are listed and freed.
+        if (round + 1 < round_ends_.size()) {
+            keep_stage(round_ends_[round], [&](const auto& take) {
+                for (const Face& face : faces_) {
+                    if (face.alive) take(face.corners);
+                }
+            });
+        }
+    }
+}
+
+void Triangulation::ask_for_corners(const Face& face) const {
+    for (const Index corner : face.corners) prefetch(&vertices_[corner]);
+}
+
+/// Changes nothing; takes the next stage of a read-ahead, and gives whether another follows. Only points
+/// whose neighbour is numbered below `inserted` get a start; any other starts from its neighbour's face once
+/// that is in. A start is a face that stood when it was found, which the insertion checks: the mesh may
+/// change between the stages.
+bool Triangulation::read_ahead(Ahead& ahead, Index inserted) const {
+    const auto& batch = ahead.batch;
+    auto& starts = ahead.starts;
+    // The corners of a face less the point.
+    const auto seen_from = [&](const Face& face, std::size_t point) {
+        const Point p = vertices_[batch[point].rank].at;
+        return std::array{corner(face, 0) - p, corner(face, 1) - p, corner(face, 2) - p};
+    };
+    const std::size_t stage = ahead.stage++;
+    if (stage == 0) {
+        // With the point, the line that holds its room for two faces, which it will write.
+        for (const auto [vertex, neighbour] : batch) {
+            prefetch(&vertices_[vertex]);
+            prefetch(&vertices_[neighbour]);
+            prefetch(&faces_[2 * vertex], Access::Write);
+        }
+    } else if (stage == 1) {
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            const Vertex& neighbour = vertices_[batch[i].neighbour];
+            starts[i] = {};
+            if (neighbour.number < inserted) {
+                starts[i].face = neighbour.face;
+                prefetch(&faces_[neighbour.face]);
+                ahead.walking[ahead.walkers++] = i;
+            }
+        }
+        ahead.moving = ahead.walking;
+        ahead.still_moving = ahead.walkers;
+    } else if (stage < AROUND) {
+        const auto moving = std::span(ahead.moving).first(ahead.still_moving);
+        if ((stage - WALK) % 2 == 0) {
+            for (const std::size_t point : moving) ask_for_corners(faces_[starts[point].face]);
+        } else {
+            std::size_t kept = 0;
+            for (const std::size_t point : moving) {
+                Index& reached = starts[point].face;
+                const Face& face = faces_[reached];
+                const auto [a, b, c] = seen_from(face, point);
+                // Across the first side that the point lies beyond, if any; chosen without a branch, which
+                // would be guessed wrong and hold up the other walks.
+                const unsigned beyond = unsigned{cross(a, b) < 0.0} | unsigned{cross(b, c) < 0.0} << 1 |
+                                        unsigned{cross(c, a) < 0.0} << 2 | 8u;
+                const auto side = static_cast<std::size_t>(std::countr_zero(beyond));
+                const Index other = side < 3 ? face.beyond[side] : NO_INDEX;
+                reached = other == NO_INDEX ? reached : other;
+                prefetch(&faces_[reached]);
+                ahead.moving[kept] = point;
+                kept += other != NO_INDEX;
+            }
+            ahead.still_moving = kept;
+            if (kept == 0) ahead.stage = AROUND;
+        }
+    } else if (stage == AROUND) {
+        // The faces around each start, then those beyond each that the point's circle test takes in.
+        for (const std::size_t point : std::span(ahead.walking).first(ahead.walkers)) {
+            const Face& face = faces_[starts[point].face];
+            starts[point].birth = face.birth;
+            for (const Index other : face.beyond) {
+                if (other == NO_INDEX) continue;
+                prefetch(&faces_[other]);
+                ahead.rings[0][ahead.in_ring++] = {point, other, starts[point].face};
+            }
+        }
+    } else {
+        const std::size_t round = (stage - AROUND - 1) / 2;
+        const auto ring = std::span(ahead.rings[round % 2]).first(ahead.in_ring);
+        if ((stage - AROUND - 1) % 2 == 0) {
+            for (const auto& reached : ring) ask_for_corners(faces_[reached.face]);
+        } else {
+            auto& next_ring = ahead.rings[(round + 1) % 2];
+            ahead.in_ring = 0;
+            for (const auto [point, reached, from] : ring) {
+                const Face& face = faces_[reached];
+                const auto [a, b, c] = seen_from(face, point);
+                if (rounded_in_circle(a, b, c) < 0.0) continue;
+                for (const Index other : face.beyond) {
+                    if (other == NO_INDEX || other == from || ahead.in_ring == MOST_IN_RING) continue;
+                    prefetch(&faces_[other]);
+                    next_ring[ahead.in_ring++] = {point, other, reached};
+                }
+            }
+        }
+        if (ahead.in_ring == 0) ahead.stage = STAGES;
+    }
+    return ahead.stage < STAGES;
+}
+
+/// Finds a face whose circle holds the vertex, or else the face whose closure does, which has an equal later
+/// point at a corner. A face that the point lies beyond one side of is left across that side; that never
+/// makes the walk loop, since the mesh is a Delaunay one. A start whose face has gone, as that of a replaced
+/// copy, gives way to the latest point's.
+Index Triangulation::walk_to(Index vertex, Index start) const {
+    const Point p = vertices_[vertex].at;
+    Index current = faces_[start].alive ? start : last_made_;
+    for (Index previous = current; !circle_holds(faces_[current], vertex);) {
+        const Face& face = faces_[current];
+        // On a corner, the point lies beyond no side.
+        if (copied_corner(face, vertex) != NO_INDEX) break;
+        std::size_t side = 0;
+        while (side < 3 && (face.beyond[side] == previous ||
+                            orientation(corner(face, side), corner(face, next(side)), p) >= 0)) {
+            ++side;
+        }
+        if (side == 3) break;
+        previous = std::exchange(current, face.beyond[side]);
+    }
+    return current;
+}
+
+/// Floods from `first` over the faces whose circles hold the vertex. With exact signs these are connected,
+/// and the vertex sees the whole of their rim. Depth first, so that a fan is followed to its end before the
+/// flood turns back.
+void Triangulation::dig_cavity(Index vertex, Index first) {
+    rim_.clear();
+    cavity_.assign(1, first);
+    faces_[first].alive = false;
+    stack_.assign(1, first);
+    while (!stack_.empty()) {
+        const Face& face = faces_[stack_.back()];
+        stack_.pop_back();
+        for (std::size_t side = 0; side < 3; ++side) {
+            const Index other = face.beyond[side];
+            if (other != NO_INDEX && !faces_[other].alive) continue;
+            if (other != NO_INDEX && circle_holds(faces_[other], vertex)) {
+                faces_[other].alive = false;
+                cavity_.push_back(other);
+                stack_.push_back(other);
+            } else {
+                rim_.push_back({inserting_in_order_ ? turn_of(face, side) : 0, face.corners[side],
+                                face.corners[next(side)], other});
+            }
+        }
+    }
+}
+
+/// Older faces first, and within one by the side's place in the face as the list gives it.
+std::uint64_t Triangulation::turn_of(const Face& face, std::size_t side) const {
+    return 3 * std::uint64_t{face.birth} + listed_place(face.corners, side);
+}
+
+/// Into the order of age. A large cavity is mostly fans, whose sides come, as the flood found them, in a few
+/// runs of rising or falling age: those are merged, not sorted afresh.
+void Triangulation::sort_rim() {
+    constexpr std::size_t SMALL = 8, MOST_RUNS = 8;
+    if (rim_.size() <= SMALL) {
+        std::ranges::sort(rim_, {}, &Rim::turn);
+        return;
+    }
+    runs_.assign(1, 0);
+    for (auto begin = rim_.begin(); begin != rim_.end() && runs_.size() <= MOST_RUNS + 1;) {
+        auto end = std::ranges::is_sorted_until(begin, rim_.end(), std::ranges::less{}, &Rim::turn);
+        if (end - begin == 1) {
+            end = std::ranges::is_sorted_until(begin, rim_.end(), std::ranges::greater{}, &Rim::turn);
+            std::reverse(begin, end);
+        }
+        runs_.push_back(static_cast<std::size_t>(end - rim_.begin()));
+        begin = end;
+    }
+    if (runs_.back() != rim_.size()) {
+        std::ranges::sort(rim_, {}, &Rim::turn);
+        return;
+    }
+    while (runs_.size() > 2) {
+        merged_.resize(rim_.size());
+        std::size_t kept = 1;
+        for (std::size_t r = 0; r + 1 < runs_.size(); r += 2) {
+            const std::size_t a = runs_[r], b = runs_[r + 1], c = r + 2 < runs_.size() ? runs_[r + 2] : b;
+            std::ranges::merge(rim_.begin() + a, rim_.begin() + b, rim_.begin() + b, rim_.begin() + c,
+                               merged_.begin() + a, {}, &Rim::turn, &Rim::turn);
+            runs_[kept++] = c;
+        }
+        runs_.resize(kept);
+        rim_.swap(merged_);
+    }
+}
+
+/// Joins the vertex to each side of the rim, in order of age while the points go in in their order. The new
+/// faces take the places of the destroyed ones and, unless the vertex replaces an earlier copy inside the
+/// cavity, two more.
+void Triangulation::fill_cavity(Index vertex) {
+    if (inserting_in_order_) sort_rim();
+    if (cavity_.size() < rim_.size()) {
+        cavity_.insert(cavity_.end(), {2 * vertex, 2 * vertex + 1});
+    } else {
+        for (const Index face : cavity_) {
+            for (const Index corner : faces_[face].corners) {
+                if (corner != vertex && vertices_[corner].at == vertices_[vertex].at)
+                    later_copy(corner) = vertex;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < rim_.size(); ++i) {
+        const Rim& side = rim_[i];
+        const Index made = cavity_[i];
+        faces_[made] = {{side.from, side.to, vertex}, {side.outside, NO_INDEX, NO_INDEX}, ++births_, true};
+        vertices_[side.from].face = made;
+        if (side.outside == NO_INDEX) continue;
+        Face& outside = faces_[side.outside];
+        outside.beyond[outside.corners[0] == side.to ? 0 : outside.corners[1] == side.to ? 1 : 2] = made;
+    }
+    // Each vertex of the rim now names the face that starts there, which closes the fan.
+    for (const Index made : std::span(cavity_).first(rim_.size())) {
+        const Index following = vertices_[faces_[made].corners[1]].face;
+        faces_[made].beyond[1] = following;
+        faces_[following].beyond[2] = made;
+    }
+    vertices_[vertex].face = last_made_ = cavity_.front();
+}
+
+/// The births of the faces that the rounds start from: a face that a later point destroys is listed by its
+/// own.
+void Triangulation::keep_births() {
+    for (const Face& face : faces_) {
+        if (!face.alive) continue;
+        Made corners = face.corners;
+        std::ranges::sort(corners);
+        births_then_.emplace_back(corners, face.birth);
+    }
+    std::ranges::sort(births_then_);
+}
+
+}  // namespace qorv::terrain::detail

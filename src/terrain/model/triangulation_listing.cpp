@@ -1,0 +1,226 @@
+// The listing: the faces in the order that insertion of the points in their order gives them.
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <numeric>
+#include <utility>
+
+#include "terrain/model/predicates.hpp"
+#include "terrain/model/triangulation.hpp"
+
+namespace qorv::terrain::detail {
+/// Of side ab in a face whose maker is its last corner: its place in the face's listed triple.
+std::size_t Triangulation::place_of(Index a, Index b, const Made& in) const {
+    std::size_t side = 0;
+    while (!((in[side] == a && in[next(side)] == b) || (in[side] == b && in[next(side)] == a))) ++side;
+    return listed_place(in, side);
+}
+
+/// The parents that ties ask for are asked for again and again: an old face is an ancestor of many.
+Triangulation::Made Triangulation::remembered_parent(const Made& face) {
+    return parents_.find_or_make(face, [&] { return parent(face); });
+}
+
+/// Of a face that the mesh had when the rounds began.
+std::uint64_t Triangulation::birth_of(const Made& face) const {
+    Made corners = face;
+    std::ranges::sort(corners);
+    return std::ranges::lower_bound(births_then_, corners, {}, &std::pair<Made, std::uint64_t>::first)
+        ->second;
+}
+
+/// Of two faces, which came first. Each turn takes two faces of one maker back to the faces across their
+/// sides, until the makers differ or the two meet in one face.
+bool Triangulation::older(Made one, Made other) {
+    for (;;) {
+        const Age one_maker = age(one[2]), other_maker = age(other[2]);
+        if (one_maker != other_maker) return one_maker < other_maker;
+        if (made_in_order(one[2])) return birth_of(one) < birth_of(other);
+        const Parted parted = back_in_fan(one, other);
+        if (parted.one_before == parted.other_before) {
+            return place_of(parted.one[0], parted.one[1], parted.one_before) <
+                   place_of(parted.other[0], parted.other[1], parted.other_before);
+        }
+        one = parted.one_before;
+        other = parted.other_before;
+    }
+}
+
+/// Of two faces made by one point in the rounds. Along the rows of a survey each point makes a fan of faces
+/// again, and the faces of one maker go back through fans of the points before it, one each, as far as the
+/// rows are long: those steps are taken a run at a time. While both faces' runs go on, neither goes first;
+/// where the shorter one ends, the two faces of that point are given with the faces across their sides.
+Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& other) {
+    const Index maker = vertices_[one[2]].number;
+    const Run one_run = runs_below_.find_or_make(one, [&] { return run_below(one); });
+    const Run other_run = runs_below_.find_or_make(other, [&] { return run_below(other); });
+    const Index first = std::max(one_run.first, other_run.first);
+    const auto made_by = [&](const Made& face, Index number) {
+        return Made{face[0], face[1], by_number_[number]};
+    };
+    const auto from = [&](const Made& face) { return first == maker ? face : made_by(face, first); };
+    const auto before = [&](const Made& face, const Run& run) {
+        return run.first < first ? made_by(face, first - 1) : with_maker_last({face[0], face[1], run.then});
+    };
+    return {from(one), before(one, one_run), from(other), before(other, other_run)};
+}
+
+/// The run below a face made in the rounds: the points numbered just below its maker, down to `first`, each
+/// of which made the face across the same side again, and the corner `then` of the face before them. The walk
+/// takes the points below in turn while each lies beyond the side and outside the circle through the side and
+/// the point after it, so that going back their circles grow; those of them that made the face again are the
+/// latest, the ones inside the circle through the best point older than the walk. A run longer than the walk
+/// goes on from `then`.
+Triangulation::Run Triangulation::run_below(const Made& face) {
+    const auto [a, b, maker] = face;
+    const Index number = vertices_[maker].number;
+    const AgedPoint from = aged(a), to = aged(b);
+    const Age ends = std::max(age(a), age(b));
+    const auto beyond = [&](Index vertex) {
+        return vertex != a && vertex != b && orientation(from.at, to.at, vertices_[vertex].at) > 0;
+    };
+    const auto inside = [&](Index circle_of, Index vertex) {
+        return in_circle_by_age(from, to, aged(circle_of), aged(vertex)) > 0;
+    };
+    const auto walks_on = [&](Index below) {
+        const Index vertex = by_number_[below];
+        return age(vertex) > ends && beyond(vertex) &&
+               (below + 1 == number || !inside(by_number_[below + 1], vertex));
+    };
+    Index last = number;
+    while (number - last < MOST_WALKED && last > in_order_ && walks_on(last - 1)) --last;
+    // Where no fan stands, the parent is found from the maker's neighbours, which is quicker.
+    if (number - last < LEAST_WALKED) {
+        const Made parent_face = remembered_parent(face);
+        return {number,
+                *std::ranges::find_if(parent_face, [&](Index corner) { return corner != a && corner != b; })};
+    }
+    const Index guess = last > 0 && beyond(by_number_[last - 1]) ? by_number_[last - 1] : NO_INDEX;
+    const Index then = apex_by_tree(a, b, age(by_number_[last]), guess);
+    Index first = last;
+    for (Index end = number; first < end;) {
+        const Index middle = first + (end - first) / 2;
+        if (inside(then, by_number_[middle])) {
+            end = middle;
+        } else {
+            first = middle + 1;
+        }
+    }
+    return {first, then};
+}
+
+/// Of two faces made by one point, through the faces it destroyed across them.
+bool Triangulation::older_by_parents(const Made& one, const Made& one_parent, const Made& other,
+                                     const Made& other_parent) {
+    if (one_parent == other_parent)
+        return place_of(one[0], one[1], one_parent) < place_of(other[0], other[1], other_parent);
+    return older(one_parent, other_parent);
+}
+
+/// In the order of input-order insertion: by the point that made a face, then by the order of the face it
+/// destroyed across the side facing that point, then by that side's place in it. Where the points went in in
+/// their order, that is the order of birth, and those faces come first. The first two parts settle nearly
+/// every other pair; only ties look further back.
+std::vector<Triangle> Triangulation::triangles() && {
+    // A face made in order goes where the births of those before it put it: each birth is marked, and the
+    // marks counted a word at a time.
+    constexpr std::size_t WORD = 64;
+    std::vector<std::uint64_t> marks(births_ / WORD + 1, 0);
+    const auto finite = [&](const Face& face) {
+        return face.alive && std::ranges::max(face.corners) < point_count_;
+    };
+    std::size_t listed_count = 0;
+    for (const Face& face : faces_) {
+        if (!finite(face)) continue;
+        ++listed_count;
+        if (made_in_order(face.corners[2])) marks[face.birth / WORD] |= std::uint64_t{1} << face.birth % WORD;
+    }
+    std::vector<Index> marked_before(marks.size());
+    Index made_in_order_count = 0;
+    for (std::size_t word = 0; word < marks.size(); ++word) {
+        marked_before[word] = made_in_order_count;
+        made_in_order_count += static_cast<Index>(std::popcount(marks[word]));
+    }
+    const auto place_of_birth = [&](std::uint64_t birth) {
+        const std::uint64_t below = marks[birth / WORD] & ((std::uint64_t{1} << birth % WORD) - 1);
+        return marked_before[birth / WORD] + static_cast<Index>(std::popcount(below));
+    };
+
+    const auto listed = [&](const Made& made) {
+        const Index a = vertices_[made[0]].number, b = vertices_[made[1]].number;
+        return Triangle{std::min(a, b), std::max(a, b), vertices_[made[2]].number};
+    };
+
+    std::vector<Triangle> triangles;
+    triangles.reserve(listed_count);
+    triangles.resize(made_in_order_count);
+    std::vector<Made> made_later;
+    // The faces that the last stage needs beside those made later: those made in order, and those at the
+    // enclosing corners.
+    std::vector<Made> unlisted;
+    const bool in_rounds = in_order_ < point_count_;
+    for (const Face& face : faces_) {
+        if (!face.alive) continue;
+        if (!finite(face)) {
+            if (in_rounds) unlisted.push_back(face.corners);
+        } else if (made_in_order(face.corners[2])) {
+            triangles[place_of_birth(face.birth)] = listed(face.corners);
+            if (in_rounds) unlisted.push_back(face.corners);
+        } else {
+            made_later.push_back(with_maker_last(face.corners));
+        }
+    }
+    release(marks);
+    release(marked_before);
+    // The parents' searches need the vertices and the kept stages, no longer the faces.
+    release(faces_);
+    if (in_rounds) {
+        keep_stage(point_count_, [&](const auto& take) {
+            for (const Made& face : made_later) take(face);
+            for (const Made& face : unlisted) take(face);
+        });
+        release(unlisted);
+    }
+    list_copies();
+    if (in_rounds) {
+        by_number_.resize(point_count_);
+        for (Index vertex = 0; vertex < point_count_; ++vertex) by_number_[vertices_[vertex].number] = vertex;
+    }
+
+    // The rest by the point that made them, counted out; the few faces of one point are then compared.
+    std::vector<Index> first_made(std::size_t{point_count_ - in_order_} + 2, 0);
+    const auto group_of = [&](const Made& face) { return vertices_[face[2]].number - in_order_; };
+    for (const Made& face : made_later) ++first_made[group_of(face) + 2];
+    std::partial_sum(first_made.begin(), first_made.end(), first_made.begin());
+    std::vector<Index> order(made_later.size());
+    for (Index i = 0; i < made_later.size(); ++i) order[first_made[group_of(made_later[i]) + 1]++] = i;
+    // A face alone in its group needs no parent. The groups go in spatial order, so that each search finds
+    // the last one's points still near at hand.
+    std::vector<WithParent> group;
+    for (Index vertex = 0; vertex < point_count_ && !made_later.empty(); ++vertex) {
+        if (made_in_order(vertex)) continue;
+        const Index point = vertices_[vertex].number - in_order_;
+        const auto made_by =
+            std::span(order).subspan(first_made[point], first_made[point + 1] - first_made[point]);
+        if (made_by.size() < 2) continue;
+        group.clear();
+        for (const Index i : made_by) group.push_back({i, parent(made_later[i])});
+        std::ranges::sort(group, [&](const WithParent& x, const WithParent& y) {
+            return older_by_parents(made_later[x.listed], x.parent, made_later[y.listed], y.parent);
+        });
+        std::ranges::transform(group, made_by.begin(), &WithParent::listed);
+    }
+
+    release(stages_);
+    release(tree_);
+    release(tree_order_);
+    release(by_number_);
+    release(seen_);
+    parents_.release();
+    runs_below_.release();
+    for (const Index i : order) triangles.push_back(listed(made_later[i]));
+    return triangles;
+}
+
+}  // namespace qorv::terrain::detail

@@ -1,0 +1,240 @@
+// The parent of a face made in the rounds: the face that its maker destroyed, found among the older points.
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <numeric>
+#include <span>
+#include <utility>
+
+#include "terrain/model/predicates.hpp"
+#include "terrain/model/triangulation.hpp"
+
+namespace qorv::terrain::detail {
+
+/// Groups the copies of each repeated point, if there are any, and points each copy straight at the one
+/// that the mesh kept.
+void Triangulation::list_copies() {
+    if (later_copies_.empty()) return;
+    for (Index vertex = 0; vertex < point_count_; ++vertex) {
+        if (later_copies_[vertex] != NO_INDEX) copies_.emplace_back(kept_copy(vertex), vertex);
+    }
+    for (const auto& [kept, copy] : copies_) later_copies_[copy] = kept;
+    std::ranges::sort(copies_, {}, [&](const auto& copy) { return std::pair(copy.first, age(copy.second)); });
+}
+
+/// Of the copies of the point at `vertex`, the latest of those whose age is below `limit`, or NO_INDEX.
+Index Triangulation::copy_below(Index vertex, Age limit) const {
+    if (copies_.empty() || vertex >= point_count_) return age(vertex) < limit ? vertex : NO_INDEX;
+    const Index kept = later_copies_[vertex] == NO_INDEX ? vertex : later_copies_[vertex];
+    if (age(kept) < limit) return kept;
+    // The group's copies by age; the last one below the limit.
+    const auto below = std::ranges::lower_bound(copies_, std::pair(kept, limit), {}, [&](const auto& copy) {
+        return std::pair(copy.first, age(copy.second));
+    });
+    return below != copies_.begin() && std::prev(below)->first == kept ? std::prev(below)->second : NO_INDEX;
+}
+
+/// The face that the maker of `face` destroyed across the side facing it. It belongs to the triangulation of
+/// the older points, in which it is the face on the maker's side of that side.
+Triangulation::Made Triangulation::parent(const Made& face) {
+    const auto [a, b, maker] = face;
+    return with_maker_last({a, b, apex(a, b, maker)});
+}
+
+/// The corner opposite ab of the face on the left of ab among the points older than `maker`: the point on
+/// that side whose circle through a and b holds no other. That circle holds the maker, and a point that beats
+/// the best so far lies inside the best one's circle. The mesh kept after the maker's round holds every older
+/// point and at most as many younger ones, and the points of a Delaunay mesh inside a circle are joined by
+/// its edges: so the search floods from the maker over the younger points inside, which are mostly few. The
+/// circles of the thin faces of a fan hold most of a round's later points: past a few, the tree takes over.
+///
+/// Beyond ab, where ab's other face had its empty circle, a better circle reaches further than a worse one
+/// but never as far as any older point: a younger point found there outside may be inside the next circle, so
+/// the flood starts again whenever the best changes, which is seldom.
+Index Triangulation::apex(Index a, Index b, Index maker) {
+    const Age threshold = age(maker);
+    const Stage& stage = stages_[round_of(maker)];
+    const AgedPoint from = aged(a), to = aged(b);
+    Index best = NO_INDEX;
+    const auto inside = [&](Index v) { return in_circle_by_age(from, to, aged(best), aged(v)) > 0; };
+    // Of an older point or NO_INDEX.
+    const auto beats = [&](Index v) {
+        return v != NO_INDEX && v != best && v != a && v != b && (best == NO_INDEX || inside(v)) &&
+               orientation(from.at, to.at, vertices_[v].at) > 0;
+    };
+
+    // Numbered below the size, so younger than it and the three corners.
+    const Index start = copy_below(maker, Age{stage.size} + 3);
+    // The best of the maker's older neighbours is nearly always the apex, and its circle is small.
+    younger_.clear();
+    if (const Index earlier = copy_below(start, threshold); beats(earlier)) best = earlier;
+    for (const Index neighbour : around(stage, start)) {
+        if (age(neighbour) >= threshold) younger_.push_back(neighbour);
+        if (const Index older = copy_below(neighbour, threshold); beats(older)) best = older;
+    }
+    for (Index corner = point_count_; best == NO_INDEX && corner < point_count_ + 3; ++corner) {
+        if (beats(corner)) best = corner;
+    }
+
+    if (seen_.empty()) seen_.assign(point_count_, 0);
+    for (Index flooded = NO_INDEX; flooded != best;) {
+        flooded = best;
+        const Index search = ++searches_;
+        seen_[start] = search;
+        for (const Index neighbour : around(stage, start)) {
+            if (neighbour < point_count_) seen_[neighbour] = search;
+        }
+        stack_.clear();
+        for (const Index neighbour : younger_) {
+            if (inside(neighbour)) stack_.push_back(neighbour);
+        }
+        for (std::size_t flooded_count = 0; !stack_.empty(); ++flooded_count) {
+            if (flooded_count == MOST_FLOODED) return apex_by_tree(a, b, threshold, best);
+            const Index vertex = stack_.back();
+            stack_.pop_back();
+            if (const Index earlier = copy_below(vertex, threshold); beats(earlier)) best = earlier;
+            for (const Index neighbour : around(stage, vertex)) {
+                if (neighbour == a || neighbour == b) continue;
+                if (neighbour < point_count_) {
+                    if (seen_[neighbour] == search) continue;
+                    seen_[neighbour] = search;
+                }
+                if (age(neighbour) < threshold) {
+                    if (beats(neighbour)) best = neighbour;
+                } else if (inside(neighbour)) {
+                    stack_.push_back(neighbour);
+                }
+            }
+        }
+    }
+    return best;
+}
+
+/// The tree over the vertices, planted the first time a search asks for it.
+void Triangulation::plant_tree() {
+    const Index leaves = std::bit_ceil((point_count_ + RUN - 1) / RUN);
+    const Box nothing{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    tree_.assign(2 * std::size_t{leaves}, {nothing, NO_INDEX});
+    tree_order_.resize(point_count_);
+    std::iota(tree_order_.begin(), tree_order_.end(), Index{0});
+    visits_.assign(1, {1, 0, point_count_});
+    while (!visits_.empty()) {
+        const auto [node, begin, end] = visits_.back();
+        visits_.pop_back();
+        const auto first = tree_order_.begin() + begin, last = tree_order_.begin() + end;
+        if (node >= leaves) {
+            for (auto vertex = first; vertex != last; ++vertex) {
+                tree_[node].box.include(vertices_[*vertex].at);
+                tree_[node].least = std::min(tree_[node].least, vertices_[*vertex].number);
+            }
+            continue;
+        }
+        const Index middle = begin + (end - begin) / 2;
+        const int across = std::countr_zero(std::bit_floor(node)) % 3;
+        std::nth_element(first, tree_order_.begin() + middle, last, [&](Index one, Index other) {
+            const Vertex &u = vertices_[one], &v = vertices_[other];
+            return across == 0 ? u.at.x < v.at.x : across == 1 ? u.at.y < v.at.y : u.number < v.number;
+        });
+        visits_.push_back({2 * node, begin, middle});
+        visits_.push_back({2 * node + 1, middle, end});
+    }
+    for (std::size_t node = leaves; node-- > 1;) {
+        const Node& left = tree_[2 * node];
+        const Node& right = tree_[2 * node + 1];
+        tree_[node] = {
+            {{std::min(left.box.min.x, right.box.min.x), std::min(left.box.min.y, right.box.min.y)},
+             {std::max(left.box.max.x, right.box.max.x), std::max(left.box.max.y, right.box.max.y)}},
+            std::min(left.least, right.least)};
+    }
+}
+
+/// As `apex`, from the best point found so far, by a search of the tree that skips every node whose points
+/// are all younger, all on the wrong side of ab or all outside the best one's circle. Those two tests are
+/// taken in floating point with margins far wider than their rounding, and only where the rounding has a
+/// bound; a node that they do not rule out is searched, and the exact signs decide. Its cost follows the part
+/// of the circle's edge where older points lie, however many younger ones the circle holds.
+Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
+    if (tree_.empty()) plant_tree();
+    const AgedPoint from = aged(a), to = aged(b);
+    const Point origin = from.at, side = to.at - origin;
+    constexpr double MARGIN = 1e-9, FLOOR = 1e-300;
+    // The best one's circle about the origin: its centre and radius, and how far those may be off. None while
+    // there is no best, or where the rounding may not be bounded.
+    Point centre{};
+    double radius = INFINITY;
+    const auto take_circle = [&] {
+        radius = INFINITY;
+        if (best == NO_INDEX) return;
+        const Point other = vertices_[best].at - origin;
+        const double spread =
+            std::max({std::abs(side.x), std::abs(side.y), std::abs(other.x), std::abs(other.y)});
+        if (!(spread > 1e-60 && spread < 1e60)) return;
+        const double twice = 2.0 * cross(side, other);
+        const double bound = 2.0 * (std::abs(side.x * other.y) + std::abs(side.y * other.x));
+        if (!(twice > 1e-6 * bound)) return;
+        const double s = dot(side, side), o = dot(other, other);
+        centre = {(s * other.y - o * side.y) / twice, (o * side.x - s * other.x) / twice};
+        const double found = std::sqrt(dot(centre, centre));
+        const double off = MARGIN * (bound / twice) * (found + spread) + FLOOR;
+        if (std::isfinite(found) && std::isfinite(off)) radius = found + off;
+    };
+    const auto beats = [&](Index v) {
+        return v != a && v != b && v != best && orientation(from.at, to.at, vertices_[v].at) > 0 &&
+               (best == NO_INDEX || in_circle_by_age(from, to, aged(best), aged(v)) > 0);
+    };
+    // The enclosing corners are not in the tree.
+    for (Index corner = point_count_; corner < point_count_ + 3; ++corner) {
+        if (beats(corner)) best = corner;
+    }
+    take_circle();
+    // Whether no point of the box can lie left of ab, or inside the circle.
+    const auto ruled_out = [&](const Box& box) {
+        const Point low = box.min - origin, high = box.max - origin;
+        bool left = false;
+        for (const Point corner : {low, high, Point{low.x, high.y}, Point{high.x, low.y}}) {
+            const double turn = cross(side, corner);
+            const double bound = MARGIN * (std::abs(side.x * corner.y) + std::abs(side.y * corner.x)) + FLOOR;
+            left = left || !(turn < -bound && bound < INFINITY);
+        }
+        if (!left) return true;
+        if (radius == INFINITY) return false;
+        const double dx = std::max({low.x - centre.x, 0.0, centre.x - high.x});
+        const double dy = std::max({low.y - centre.y, 0.0, centre.y - high.y});
+        const double reach = radius + MARGIN * std::max({std::abs(low.x), std::abs(low.y), std::abs(high.x),
+                                                         std::abs(high.y)});
+        return dx * dx + dy * dy > reach * reach;
+    };
+    const std::size_t leaves = tree_.size() / 2;
+    const Point middle = midpoint(from.at, to.at);
+    const auto distance = [&](const Box& box) {
+        const double dx = std::max({box.min.x - middle.x, 0.0, middle.x - box.max.x});
+        const double dy = std::max({box.min.y - middle.y, 0.0, middle.y - box.max.y});
+        return dx * dx + dy * dy;
+    };
+    visits_.assign(1, {1, 0, point_count_});
+    while (!visits_.empty()) {
+        const auto [node, begin, end] = visits_.back();
+        visits_.pop_back();
+        const Node& here = tree_[node];
+        if (here.least == NO_INDEX || Age{here.least} + 3 >= threshold || ruled_out(here.box)) continue;
+        if (node >= leaves) {
+            for (const Index v : std::span(tree_order_).subspan(begin, end - begin)) {
+                if (age(v) < threshold && beats(v)) {
+                    best = v;
+                    take_circle();
+                }
+            }
+            continue;
+        }
+        // The nearer child is searched first: the apex lies near ab, and its circle rules out the most.
+        const Index half = begin + (end - begin) / 2;
+        const bool right_first = distance(tree_[2 * node + 1].box) < distance(tree_[2 * node].box);
+        const Visit left{2 * node, begin, half}, right{2 * node + 1, half, end};
+        visits_.push_back(right_first ? left : right);
+        visits_.push_back(right_first ? right : left);
+    }
+    return best;
+}
+
+}  // namespace qorv::terrain::detail
