@@ -73,7 +73,7 @@ Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& ot
 /// latest, the ones inside the circle through the best point older than the walk. A run longer than the walk
 /// goes on from `then`.
 Triangulation::Run Triangulation::run_below(const Made& face) {
-    const auto [a, b, maker] = face;
+    const Index a = face[0], b = face[1], maker = face[2];
     const Index number = vertices_[maker].number;
     const AgedPoint from = aged(a), to = aged(b);
     const Age ends = std::max(age(a), age(b));
