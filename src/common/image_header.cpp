@@ -233,14 +233,6 @@ std::optional<PixelSize> jpeg_size_in_header(std::string_view header) {
     return std::nullopt;
 }
 
-std::optional<PixelSize> bmp_size_in_header(std::string_view header) {
-    const auto side = [&](std::size_t at) {
-        const auto stored = static_cast<std::int32_t>(field_at<std::uint32_t>(header, at, ByteOrder::Little));
-        return static_cast<std::uint32_t>(std::abs(std::int64_t{stored}));
-    };
-    return unless_empty({side(18), side(22)});
-}
-
 using Clue = std::pair<std::string_view, ImageFormat>;
 
 constexpr Clue extensions[] = {
@@ -273,18 +265,15 @@ ImageFormat format_of_content(ByteSource& source) {
 }
 
 std::optional<PixelSize> image_size_in_header(std::string_view header) {
-    // The first signature that matches decides, but a bitmap or a GIF too short for its sides falls through.
+    // The first signature that matches decides; a header too short for its sides gives none.
     if (header.starts_with(png_signature)) {
         if (header.size() < 16 || header.compare(12, 4, "IHDR") != 0) return std::nullopt;
         return unless_empty({big32_present(header, 16), big32_present(header, 20)});
     }
     if (header.starts_with("\xFF\xD8\xFF")) return jpeg_size_in_header(header);
-    if (header.starts_with("BM") && header.size() >= 26) return bmp_size_in_header(header);
-    if (header.starts_with("GIF8") && header.size() >= 10) {
-        return unless_empty({field_at<std::uint16_t>(header, 6, ByteOrder::Little),
-                             field_at<std::uint16_t>(header, 8, ByteOrder::Little)});
-    }
-    return std::nullopt;
+    MemoryBytes bytes{std::string(header)};
+    const auto size = header.starts_with("BM") ? bmp_size(bytes) : gif_size(bytes);
+    return size ? unless_empty(*size) : std::nullopt;
 }
 
 std::optional<PixelSize> image_size(ByteSource& source, ImageFormat format) {
