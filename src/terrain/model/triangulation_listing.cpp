@@ -196,7 +196,9 @@ std::vector<Triangle> Triangulation::triangles() && {
     std::vector<Index> order(made_later.size());
     for (Index i = 0; i < made_later.size(); ++i) order[first_made[group_of(made_later[i]) + 1]++] = i;
     // A face alone in its group needs no parent. The groups go in spatial order, so that each search finds
-    // the last one's points still near at hand.
+    // the last one's points still near at hand. Each face's parent is found first, from its maker's
+    // neighbours: that settles most groups, and only faces whose parents share a maker go on to the runs
+    // below them.
     std::vector<WithParent> group;
     for (Index vertex = 0; vertex < point_count_ && !made_later.empty(); ++vertex) {
         if (made_in_order(vertex)) continue;
