@@ -1,3 +1,5 @@
+#include "terrain/model/triangulation.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -220,15 +222,26 @@ std::vector<NamedSet> survey_sets() {
 
 TEST(Triangulation, SurveysListTheSameAsInsertionAllInOrder) {
     // Left to itself, the build goes on by rounds once the faces destroyed show that the order is slow, which
-    // it judges from 4096 points on; stopped at 4000, it leaves the order before it judges.
+    // it judges from 4096 points on; stopped at 4000, it leaves the order before it judges. The public call
+    // may also find, by trying them, that the rounds would be slower, and keep to the order.
     for (const auto& [name, points] : survey_sets()) {
         const std::vector<Triangle> in_order = inserted_in_order(points);
+        EXPECT_EQ(delaunay(points), in_order) << name;
         const auto count = static_cast<Index>(points.size());
         for (const Index stop : {Index{4000}, count}) {
             EXPECT_EQ(detail::delaunay(points, stop), in_order)
                 << name << ", " << count << " points, stop " << stop;
         }
     }
+}
+
+TEST(Triangulation, ListingGivesUpWhereTheOrderIsQuicker) {
+    // Along a road the parents' circles reach over the sections ahead, and their searches cost more than
+    // insertion in order would; along a grid's rows they do not.
+    using detail::Triangulation;
+    const std::vector<Point> road = road_sections(340), rows = noisy_grid(72, 0.001, Scan::rows, 1);
+    EXPECT_FALSE(Triangulation(road, 4000, Triangulation::Order::kept).triangles_if_quick(0));
+    EXPECT_TRUE(Triangulation(rows, 4000, Triangulation::Order::kept).triangles_if_quick(0));
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 // Inserted in their own order, the points give the list as they go. Some orders make that slow: along the
 // rows of a grid each point remakes a long fan of thin triangles above its row. Once the triangles destroyed
 // show that, the remaining points go in by rounds, each in spatial order, and the order of their triangles is
-// found from the face that each one's maker destroyed.
+// found from the face that each one's maker destroyed. That search is slow where the faces' circles reach far
+// over later points, as along a road's cross-sections; where a trial of the rounds shows it, the points keep
+// to their order.
 #pragma once
 
 #include <span>

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -88,9 +89,16 @@ private:
 
 class Triangulation {
 public:
-    Triangulation(std::span<const Point> points, Index in_order);
+    /// Whether insertion in input order may stop before `in_order` where the faces destroyed show it slow.
+    enum class Order { judged, kept };
+
+    Triangulation(std::span<const Point> points, Index in_order, Order order = Order::judged);
 
     std::vector<Triangle> triangles() &&;
+    /// The same list, or none once the searches for the parents of the faces made in the rounds have taken
+    /// more than `MOST_SEARCHED` steps a point, counted from `allowed` points' worth on: insertion all in
+    /// order is then the quicker way to it.
+    std::optional<std::vector<Triangle>> triangles_if_quick(std::uint64_t allowed = ALLOWED) &&;
 
 private:
     using Age = std::uint64_t;
@@ -182,6 +190,16 @@ private:
     /// A parent's search floods the younger points inside a circle up to this many, then asks the tree.
     static constexpr std::size_t MOST_FLOODED = 8;
 
+    /// A step of the parents' searches, a point or a node, costs about half what a face destroyed in input
+    /// order costs, and the orders that the rounds are for destroy up to a hundred faces a point. Past this
+    /// many steps a point, as along a road's cross-sections, whose circles reach over the sections ahead,
+    /// insertion in order is quicker.
+    static constexpr std::uint64_t MOST_SEARCHED = 256;
+    /// The list gives up only past this many points' worth of steps, which a small set never takes; a trial
+    /// judges sooner.
+    static constexpr std::uint64_t ALLOWED = 1 << 14, ALLOWED_IN_TRIAL = 1 << 10;
+    /// Before the rounds, they are tried on this many times the points inserted so far.
+    static constexpr std::size_t TRIED = 4;
     /// A run below a face is walked this far at a time, and taken as a run from this length.
     static constexpr Index MOST_WALKED = 64, LEAST_WALKED = 2;
 
@@ -251,7 +269,9 @@ private:
         return std::span(stage.lists).subspan(begin + 1, stage.lists[begin]);
     }
 
-    Index insert_in_order(std::span<const Placement> placements, Index most);
+    std::optional<std::vector<Triangle>> listed(std::uint64_t most_searched, std::uint64_t allowed);
+    Index insert_in_order(std::span<const Placement> placements, Index from, Index most, Order order);
+    bool rounds_slower(std::span<const Point> points) const;
     void insert_in_rounds();
     bool read_ahead(Ahead& ahead, Index inserted) const;
     void ask_for_corners(const Face& face) const;
@@ -313,6 +333,15 @@ private:
     std::vector<Index> by_number_;  ///< the vertex of each point, by its number
     std::vector<Index> seen_;       ///< by vertex, the last search that reached it
     Index searches_ = 0;
+    std::uint64_t searched_ =
+        0;  ///< the steps of the parents' searches: points flooded, nodes, points walked
+    std::uint64_t most_steps_ = UINT64_MAX;
+    /// What a search throws once the steps so far are more than the listing may take.
+    struct TooSlow {};
+    void step(std::uint64_t steps = 1) {
+        searched_ += steps;
+        if (searched_ > most_steps_) throw TooSlow{};
+    }
     /// Over the points, a tree that halves them again and again, across their width, their height and their
     /// numbers in turn, down to runs of `RUN`: a node's children lie at twice its place and the next, the
     /// root at 1. Halving by number too gives the older points of a node boxes of their own, which hug them

@@ -32,7 +32,7 @@ std::array<Point, 3> super_triangle(const Box& box) {
 
 }  // namespace
 
-Triangulation::Triangulation(std::span<const Point> points, Index in_order)
+Triangulation::Triangulation(std::span<const Point> points, Index in_order, Order order)
     : point_count_(static_cast<Index>(points.size())),
       vertices_(points.size() + 3),
       faces_(2 * points.size() + 1) {
@@ -46,16 +46,27 @@ Triangulation::Triangulation(std::span<const Point> points, Index in_order)
     for (const Index i : {left, top, right}) vertices_[i] = {enclosing[i - left], i, enclosing_face};
     faces_[enclosing_face] = {{top, left, right}, {NO_INDEX, NO_INDEX, NO_INDEX}, ++births_, true};
 
-    in_order_ = insert_in_order(placements, in_order);
+    in_order_ = insert_in_order(placements, 0, in_order, order);
+    if (order == Order::judged && in_order_ < std::min(in_order, point_count_) && rounds_slower(points))
+        in_order_ = insert_in_order(placements, in_order_, in_order, Order::kept);
     if (in_order_ == point_count_) return;
     keep_births();
     inserting_in_order_ = false;
     insert_in_rounds();
 }
 
-/// Inserts the points in their order, in batches each read ahead while the one before goes in, as long as
-/// that stays quick and no further than `most`. Gives how far it went.
-Index Triangulation::insert_in_order(std::span<const Placement> placements, Index most) {
+/// Whether the rounds would take longer than the order, as their listing shows on the points so far and
+/// three times as many again.
+bool Triangulation::rounds_slower(std::span<const Point> points) const {
+    const std::size_t tried = std::min(points.size(), TRIED * in_order_);
+    return !Triangulation(points.first(tried), in_order_, Order::kept).triangles_if_quick(ALLOWED_IN_TRIAL);
+}
+
+/// Inserts the points from `from` on in their order, in batches each read ahead while the one before goes
+/// in, no further than `most`, and where the order is judged, as long as that stays quick. Gives how far it
+/// went.
+Index Triangulation::insert_in_order(std::span<const Placement> placements, Index from, Index most,
+                                     Order order) {
     const Index end = std::min(most, point_count_);
     const auto batch_from = [&](Index first) {
         return placements.subspan(first, std::min<std::size_t>(BATCH, end - first));
@@ -64,13 +75,13 @@ Index Triangulation::insert_in_order(std::span<const Placement> placements, Inde
     std::array<Ahead, 2> aheads;
     Ahead* ahead = &aheads[0];
     Ahead* following = &aheads[1];
-    ahead->batch = batch_from(0);
-    while (read_ahead(*ahead, 0)) {
+    ahead->batch = batch_from(from);
+    while (read_ahead(*ahead, from)) {
     }
     std::uint64_t destroyed = 0;
-    Index done = 0;
+    Index done = from;
     while (done < end) {
-        if (done >= LEAST_JUDGED && destroyed > MOST_DESTROYED * done) break;
+        if (order == Order::judged && done >= LEAST_JUDGED && destroyed > MOST_DESTROYED * done) break;
         const std::span<const Placement> batch = ahead->batch;
         const Index next = done + static_cast<Index>(batch.size());
         *following = {};

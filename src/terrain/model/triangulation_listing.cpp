@@ -90,6 +90,7 @@ Triangulation::Run Triangulation::run_below(const Made& face) {
     };
     Index last = number;
     while (number - last < MOST_WALKED && last > in_order_ && walks_on(last - 1)) --last;
+    step(number - last + 1);
     // Where no fan stands, the parent is found from the maker's neighbours, which is quicker.
     if (number - last < LEAST_WALKED) {
         const Made parent_face = remembered_parent(face);
@@ -122,7 +123,14 @@ bool Triangulation::older_by_parents(const Made& one, const Made& one_parent, co
 /// destroyed across the side facing that point, then by that side's place in it. Where the points went in in
 /// their order, that is the order of birth, and those faces come first. The first two parts settle nearly
 /// every other pair; only ties look further back.
-std::vector<Triangle> Triangulation::triangles() && {
+std::vector<Triangle> Triangulation::triangles() && { return *listed(UINT64_MAX, 0); }
+
+std::optional<std::vector<Triangle>> Triangulation::triangles_if_quick(std::uint64_t allowed) && {
+    return listed(MOST_SEARCHED, allowed);
+}
+
+std::optional<std::vector<Triangle>> Triangulation::listed(std::uint64_t most_searched,
+                                                           std::uint64_t allowed) {
     // A face made in order goes where the births of those before it put it: each birth is marked, and the
     // marks counted a word at a time.
     constexpr std::size_t WORD = 64;
@@ -199,19 +207,26 @@ std::vector<Triangle> Triangulation::triangles() && {
     // the last one's points still near at hand. Each face's parent is found first, from its maker's
     // neighbours: that settles most groups, and only faces whose parents share a maker go on to the runs
     // below them.
+    // Within a budget, the groups of the points so far may take as many steps as all were allowed.
     std::vector<WithParent> group;
-    for (Index vertex = 0; vertex < point_count_ && !made_later.empty(); ++vertex) {
-        if (made_in_order(vertex)) continue;
-        const Index point = vertices_[vertex].number - in_order_;
-        const auto made_by =
-            std::span(order).subspan(first_made[point], first_made[point + 1] - first_made[point]);
-        if (made_by.size() < 2) continue;
-        group.clear();
-        for (const Index i : made_by) group.push_back({i, parent(made_later[i])});
-        std::ranges::sort(group, [&](const WithParent& x, const WithParent& y) {
-            return older_by_parents(made_later[x.listed], x.parent, made_later[y.listed], y.parent);
-        });
-        std::ranges::transform(group, made_by.begin(), &WithParent::listed);
+    std::uint64_t budgeted = allowed;
+    try {
+        for (Index vertex = 0; vertex < point_count_ && !made_later.empty(); ++vertex) {
+            if (made_in_order(vertex)) continue;
+            if (most_searched != UINT64_MAX) most_steps_ = most_searched * ++budgeted;
+            const Index point = vertices_[vertex].number - in_order_;
+            const auto made_by =
+                std::span(order).subspan(first_made[point], first_made[point + 1] - first_made[point]);
+            if (made_by.size() < 2) continue;
+            group.clear();
+            for (const Index i : made_by) group.push_back({i, parent(made_later[i])});
+            std::ranges::sort(group, [&](const WithParent& x, const WithParent& y) {
+                return older_by_parents(made_later[x.listed], x.parent, made_later[y.listed], y.parent);
+            });
+            std::ranges::transform(group, made_by.begin(), &WithParent::listed);
+        }
+    } catch (const TooSlow&) {
+        return std::nullopt;
     }
 
     release(stages_);

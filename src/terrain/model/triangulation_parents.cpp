@@ -93,6 +93,7 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
             if (flooded_count == MOST_FLOODED) return apex_by_tree(a, b, threshold, best);
             const Index vertex = stack_.back();
             stack_.pop_back();
+            step();
             if (const Index earlier = copy_below(vertex, threshold); beats(earlier)) best = earlier;
             for (const Index neighbour : around(stage, vertex)) {
                 if (neighbour == a || neighbour == b) continue;
@@ -216,9 +217,11 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
     while (!visits_.empty()) {
         const auto [node, begin, end] = visits_.back();
         visits_.pop_back();
+        step();
         const Node& here = tree_[node];
         if (here.least == NO_INDEX || Age{here.least} + 3 >= threshold || ruled_out(here.box)) continue;
         if (node >= leaves) {
+            step(end - begin);
             for (const Index v : std::span(tree_order_).subspan(begin, end - begin)) {
                 if (age(v) < threshold && beats(v)) {
                     best = v;
