@@ -298,13 +298,14 @@ private:
                           const Made& other_parent);
 
     /// Of a face made by a point that went in in the rounds, the faces across the same side going back: while
-    /// they were made by the points numbered just below, one each, a run from `first` up to the maker; then
-    /// the one whose corner beyond the side is `then`.
+    /// they were made by the points numbered just below, one each but for copies that changed nothing there,
+    /// a run from `first` up to the maker; then the one whose corner beyond the side is `then`.
     struct Run {
         Index first;
         Index then;
     };
     Run run_below(const Made& face);
+    bool replaces_copy(Index vertex) const;
     /// Two faces of one maker, taken back as far as the runs below them go together, and the faces before.
     struct Parted {
         Made one, one_before, other, other_before;
@@ -328,10 +329,13 @@ private:
     std::vector<Index> later_copies_;
     /// Each group of copies of one point together, in order of age, by the copy that the mesh kept.
     std::vector<std::pair<Index, Index>> copies_;
+    std::vector<Index>
+        group_begins_;  ///< by the copy that the mesh kept, where its group begins, if it has one
     FaceMemo<Made> parents_;
     FaceMemo<Run> runs_below_;
     std::vector<Index> by_number_;  ///< the vertex of each point, by its number
     std::vector<Index> seen_;       ///< by vertex, the last search that reached it
+    std::vector<Index> walked_;     ///< of the latest run's walk, the numbers of the points that it took
     Index searches_ = 0;
     std::uint64_t searched_ =
         0;  ///< the steps of the parents' searches: points flooded, nodes, points walked

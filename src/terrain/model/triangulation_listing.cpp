@@ -60,8 +60,15 @@ Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& ot
         return Made{face[0], face[1], by_number_[number]};
     };
     const auto from = [&](const Made& face) { return first == maker ? face : made_by(face, first); };
+    // Within a run, the point below `first` that made the face, past the copies that the walk passed by.
+    const auto below_first = [&] {
+        Index below = first - 1;
+        while (replaces_copy(by_number_[below])) --below;
+        return below;
+    };
     const auto before = [&](const Made& face, const Run& run) {
-        return run.first < first ? made_by(face, first - 1) : with_maker_last({face[0], face[1], run.then});
+        return run.first < first ? made_by(face, below_first())
+                                 : with_maker_last({face[0], face[1], run.then});
     };
     return {from(one), before(one, one_run), from(other), before(other, other_run)};
 }
@@ -69,9 +76,15 @@ Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& ot
 /// The run below a face made in the rounds: the points numbered just below its maker, down to `first`, each
 /// of which made the face across the same side again, and the corner `then` of the face before them. The walk
 /// takes the points below in turn while each lies beyond the side and outside the circle through the side and
-/// the point after it, so that going back their circles grow; those of them that made the face again are the
-/// latest, the ones inside the circle through the best point older than the walk. A run longer than the walk
-/// goes on from `then`.
+/// the point walked before it, so that going back their circles grow; those of them that made the face again
+/// are the latest, the ones inside the circle through the best point older than the walk. A run longer than
+/// the walk goes on from `then`.
+///
+/// A copy of a point that stands in the mesh takes its place, and remakes only the faces whose circles pass
+/// through it. One short of the side and outside the circle of the point walked before it, it is outside the
+/// circle of the face across the side, whose part short of the side is smaller still: it leaves that face as
+/// it was, and the walk passes it by. Any other such copy ends the walk, so that two runs hold the same
+/// points wherever both go, and pass by the same copies.
 Triangulation::Run Triangulation::run_below(const Made& face) {
     const Index a = face[0], b = face[1], maker = face[2];
     const Index number = vertices_[maker].number;
@@ -83,32 +96,38 @@ Triangulation::Run Triangulation::run_below(const Made& face) {
     const auto inside = [&](Index circle_of, Index vertex) {
         return in_circle_by_age(from, to, aged(circle_of), aged(vertex)) > 0;
     };
-    const auto walks_on = [&](Index below) {
-        const Index vertex = by_number_[below];
-        return age(vertex) > ends && beyond(vertex) &&
-               (below + 1 == number || !inside(by_number_[below + 1], vertex));
-    };
+    walked_.clear();
     Index last = number;
-    while (number - last < MOST_WALKED && last > in_order_ && walks_on(last - 1)) --last;
+    for (Index latest = maker; number - last < MOST_WALKED && last > in_order_; --last) {
+        const Index vertex = by_number_[last - 1];
+        if (age(vertex) <= ends) break;
+        if (replaces_copy(vertex)) {
+            if (beyond(vertex) || in_circle(from.at, to.at, vertices_[latest].at, vertices_[vertex].at) >= 0)
+                break;
+            continue;
+        }
+        if (!beyond(vertex) || (latest != maker && inside(latest, vertex))) break;
+        walked_.push_back(last - 1);
+        latest = vertex;
+    }
     step(number - last + 1);
     // Where no fan stands, the parent is found from the maker's neighbours, which is quicker.
-    if (number - last < LEAST_WALKED) {
+    if (walked_.size() < LEAST_WALKED) {
         const Made parent_face = remembered_parent(face);
         return {number,
                 *std::ranges::find_if(parent_face, [&](Index corner) { return corner != a && corner != b; })};
     }
     const Index guess = last > 0 && beyond(by_number_[last - 1]) ? by_number_[last - 1] : NO_INDEX;
     const Index then = apex_by_tree(a, b, age(by_number_[last]), guess);
-    Index first = last;
-    for (Index end = number; first < end;) {
-        const Index middle = first + (end - first) / 2;
-        if (inside(then, by_number_[middle])) {
-            end = middle;
-        } else {
-            first = middle + 1;
-        }
-    }
-    return {first, then};
+    // The points walked, latest first, that lie inside its circle.
+    const auto made_again =
+        std::ranges::partition_point(walked_, [&](Index walked) { return inside(then, by_number_[walked]); });
+    return {made_again == walked_.begin() ? number : *std::prev(made_again), then};
+}
+
+/// Of a point that went in in the rounds, whether it took the place of an earlier copy.
+bool Triangulation::replaces_copy(Index vertex) const {
+    return !copies_.empty() && copy_below(vertex, age(vertex)) != NO_INDEX;
 }
 
 /// Of two faces made by one point, through the faces it destroyed across them.
