@@ -38,7 +38,18 @@ std::vector<std::vector<Point>> awkward_sets() {
         runs.push_back({pick(300), pick(300)});
     }
     for (int k = 0; k < 1500; ++k) survey.push_back({5e5 + pick(4000) / 100, 6e5 + pick(4000) / 100});
-    for (auto* set : {&rows, &columns, &shuffled, &lattice, &circle, &runs, &survey}) sets.push_back(*set);
+    // A grid read along its rows, up to 1 mm off, with one of two stations measured again after each point.
+    std::vector<Point> stations;
+    std::uniform_real_distribution<double> moved(-0.001, 0.001);
+    for (int j = 0; j < 30; ++j) {
+        for (int i = 0; i < 30; ++i) {
+            stations.push_back({7.4e6 + i + moved(random), 5.5e6 + j + moved(random)});
+            stations.push_back(random() % 2 == 0 ? Point{7.4e6 + 11, 5.5e6 + 17}
+                                                 : Point{7.4e6 + 23, 5.5e6 + 5});
+        }
+    }
+    for (auto* set : {&rows, &columns, &shuffled, &lattice, &circle, &runs, &survey, &stations})
+        sets.push_back(*set);
     // Short sides under circles far wider than they are, which reach past the enclosing corners.
     const double scales[] = {1e300, -1e300, 1.0, 5e-324, -5e-324, 1e-310};
     for (int set = 0; set < 150; ++set) {
