@@ -306,6 +306,8 @@ private:
     };
     Run run_below(const Made& face);
     bool replaces_copy(Index vertex) const;
+    Run copies_below(const Made& face);
+    Index earliest_copy_after(Index vertex, Age ends) const;
     /// Two faces of one maker, taken back as far as the runs below them go together, and the faces before.
     struct Parted {
         Made one, one_before, other, other_before;

@@ -60,8 +60,11 @@ Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& ot
         return Made{face[0], face[1], by_number_[number]};
     };
     const auto from = [&](const Made& face) { return first == maker ? face : made_by(face, first); };
-    // Within a run, the point below `first` that made the face, past the copies that the walk passed by.
+    // Within a run, the point below `first` that made the face: the copy before, along a chain of copies;
+    // else past the copies that the walk passed by.
     const auto below_first = [&] {
+        const Index at_first = by_number_[first];
+        if (replaces_copy(one[2])) return vertices_[copy_below(at_first, age(at_first))].number;
         Index below = first - 1;
         while (replaces_copy(by_number_[below])) --below;
         return below;
@@ -87,6 +90,7 @@ Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& ot
 /// points wherever both go, and pass by the same copies.
 Triangulation::Run Triangulation::run_below(const Made& face) {
     const Index a = face[0], b = face[1], maker = face[2];
+    if (replaces_copy(maker)) return copies_below(face);
     const Index number = vertices_[maker].number;
     const AgedPoint from = aged(a), to = aged(b);
     const Age ends = std::max(age(a), age(b));
@@ -123,6 +127,70 @@ Triangulation::Run Triangulation::run_below(const Made& face) {
     const auto made_again =
         std::ranges::partition_point(walked_, [&](Index walked) { return inside(then, by_number_[walked]); });
     return {made_again == walked_.begin() ? number : *std::prev(made_again), then};
+}
+
+/// Of a face made by a copy of a point that took an earlier copy's place: the copies before it that made the
+/// face across the same side, the latest first, as a run.
+///
+/// Where the face's circle holds no point, as that of a face of the finished mesh, each copy destroyed the
+/// face of the one before it and made it again: no other point could, but one on the circle, inserted between
+/// them. The points on it are the corners of the faces of the mesh whose circle it is, which the neighbours
+/// of the face's corners lead to, and their copies; the copies made the face again from the first that is
+/// younger than all of them. A point inside the circle would be inside it with a neighbour of each corner,
+/// and then the run is the face alone. Two faces of one such maker both take their runs here, and meet along
+/// the same copies.
+Triangulation::Run Triangulation::copies_below(const Made& face) {
+    const auto [a, b, maker] = face;
+    const Age made = age(maker);
+    const Stage& mesh = stages_.back();
+    const auto in_mesh = [&](Index vertex) {
+        return vertex < point_count_ && mesh.begins[vertices_[vertex].number] != NO_INDEX;
+    };
+    const Index kept = later_copies_[maker] == NO_INDEX ? maker : later_copies_[maker];
+    const auto circle_is_empty = [&](Age& ends) {
+        if (!in_mesh(a) || !in_mesh(b)) return false;
+        const Point p = vertices_[a].at, q = vertices_[b].at, r = vertices_[kept].at;
+        if (seen_.empty()) seen_.assign(point_count_, 0);
+        const Index search = ++searches_;
+        stack_.assign({a, b, kept});
+        for (const Index corner : stack_) seen_[corner] = search;
+        while (!stack_.empty()) {
+            const Index vertex = stack_.back();
+            stack_.pop_back();
+            step();
+            for (const Index neighbour : around(mesh, vertex)) {
+                if (neighbour < point_count_ && seen_[neighbour] == search) continue;
+                const int side = in_circle(p, q, r, vertices_[neighbour].at);
+                // An enclosing corner on the circle could hide points of it beyond.
+                if (side > 0 || (side == 0 && neighbour >= point_count_)) return false;
+                if (side < 0) continue;
+                seen_[neighbour] = search;
+                if (const Index earlier = copy_below(neighbour, made); earlier != NO_INDEX)
+                    ends = std::max(ends, age(earlier));
+                stack_.push_back(neighbour);
+            }
+        }
+        return true;
+    };
+    // The run keeps to the copies that went in in the rounds.
+    Age ends = std::max({age(a), age(b), Age{in_order_} + 2});
+    const Index first = circle_is_empty(ends) ? earliest_copy_after(maker, ends) : maker;
+    // The face that the earliest made has its parent searched for.
+    const Made parent_face = remembered_parent({a, b, first});
+    return {vertices_[first].number,
+            *std::ranges::find_if(parent_face, [&](Index corner) { return corner != a && corner != b; })};
+}
+
+/// Of the copies of the point at `vertex` up to that one, the earliest younger than `ends`: `vertex` if
+/// none of the earlier ones is.
+Index Triangulation::earliest_copy_after(Index vertex, Age ends) const {
+    const Index kept = later_copies_[vertex] == NO_INDEX ? vertex : later_copies_[vertex];
+    const auto group = std::span(copies_).subspan(group_begins_[kept]);
+    const auto after = std::ranges::upper_bound(group, std::pair(kept, ends), {}, [&](const auto& copy) {
+        return std::pair(copy.first, age(copy.second));
+    });
+    return after != group.end() && after->first == kept && age(after->second) < age(vertex) ? after->second
+                                                                                            : vertex;
 }
 
 /// Of a point that went in in the rounds, whether it took the place of an earlier copy.
