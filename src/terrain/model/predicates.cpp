@@ -149,7 +149,10 @@ Expansion exact_squared_length(Point u) {
 
 /// The rare signs that the plain filter leaves open. Kept out of line: the expansions need a large stack
 /// frame, and one that the common path shared would be probed and touched on every call.
+thread_local std::uint64_t settled_exactly = 0;
+
 QORV_NEVER_INLINE int settled_orientation(Point a, Point b, Point c) {
+    ++settled_exactly;
     const ScaledDifferences<2> scaled({b, c}, a);
     const auto [u, v] = scaled.vectors;
     if (scaled.finite && !scaled.near_one) {
@@ -160,6 +163,7 @@ QORV_NEVER_INLINE int settled_orientation(Point a, Point b, Point c) {
 }
 
 QORV_NEVER_INLINE int settled_in_circle(Point a, Point b, Point c, Point p) {
+    ++settled_exactly;
     const ScaledDifferences<3> scaled({a, b, c}, p);
     const auto [u, v, w] = scaled.vectors;
     if (scaled.finite && !scaled.near_one) {
@@ -184,6 +188,8 @@ int in_circle(Point a, Point b, Point c, Point p) {
     if (const auto sign = filtered_in_circle(a - p, b - p, c - p)) return *sign;
     return settled_in_circle(a, b, c, p);
 }
+
+std::uint64_t signs_settled_exactly() { return settled_exactly; }
 
 int in_circle_by_age(AgedPoint a, AgedPoint b, AgedPoint c, AgedPoint p) {
     if (const int sign = in_circle(a.at, b.at, c.at, p.at)) return sign;

@@ -35,4 +35,8 @@ struct AgedPoint {
 /// inserted in.
 int in_circle_by_age(AgedPoint a, AgedPoint b, AgedPoint c, AgedPoint p);
 
+/// How many signs this thread has left to the evaluation without rounding, so far: each costs as much as
+/// some tens that the filter settles.
+std::uint64_t signs_settled_exactly();
+
 }  // namespace qorv::terrain

@@ -299,7 +299,8 @@ private:
 
     /// Of a face made by a point that went in in the rounds, the faces across the same side going back: while
     /// they were made by the points numbered just below, one each but for copies that changed nothing there,
-    /// a run from `first` up to the maker; then the one whose corner beyond the side is `then`.
+    /// a run from `first` up to the maker; then the one whose corner beyond the side is `then`, or where that
+    /// is NO_INDEX, the parent of the one that `first` made.
     struct Run {
         Index first;
         Index then;
@@ -339,14 +340,18 @@ private:
     std::vector<Index> seen_;       ///< by vertex, the last search that reached it
     std::vector<Index> walked_;     ///< of the latest run's walk, the numbers of the points that it took
     Index searches_ = 0;
-    std::uint64_t searched_ =
-        0;  ///< the steps of the parents' searches: points flooded, nodes, points walked
+    /// The steps of the parents' searches: points flooded and walked, nodes and the points of their leaves.
+    std::uint64_t searched_ = 0;
     std::uint64_t most_steps_ = UINT64_MAX;
+    /// A sign settled without rounding counts for this many steps, and those of the listing count from here.
+    static constexpr std::uint64_t SETTLED_STEPS = 32;
+    std::uint64_t settled_before_ = 0;
     /// What a search throws once the steps so far are more than the listing may take.
     struct TooSlow {};
     void step(std::uint64_t steps = 1) {
         searched_ += steps;
-        if (searched_ > most_steps_) throw TooSlow{};
+        if (searched_ + SETTLED_STEPS * (signs_settled_exactly() - settled_before_) > most_steps_)
+            throw TooSlow{};
     }
     /// Over the points, a tree that halves them again and again, across their width, their height and their
     /// numbers in turn, down to runs of `RUN`: a node's children lie at twice its place and the next, the

@@ -70,8 +70,9 @@ Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& ot
         return below;
     };
     const auto before = [&](const Made& face, const Run& run) {
-        return run.first < first ? made_by(face, below_first())
-                                 : with_maker_last({face[0], face[1], run.then});
+        if (run.first < first) return made_by(face, below_first());
+        if (run.then == NO_INDEX) return remembered_parent(from(face));
+        return with_maker_last({face[0], face[1], run.then});
     };
     return {from(one), before(one, one_run), from(other), before(other, other_run)};
 }
@@ -135,10 +136,11 @@ Triangulation::Run Triangulation::run_below(const Made& face) {
 /// Where the face's circle holds no point, as that of a face of the finished mesh, each copy destroyed the
 /// face of the one before it and made it again: no other point could, but one on the circle, inserted between
 /// them. The points on it are the corners of the faces of the mesh whose circle it is, which the neighbours
-/// of the face's corners lead to, and their copies; the copies made the face again from the first that is
-/// younger than all of them. A point inside the circle would be inside it with a neighbour of each corner,
-/// and then the run is the face alone. Two faces of one such maker both take their runs here, and meet along
-/// the same copies.
+/// of the side's ends lead to around the circle both ways, and their copies; the copies made the face again
+/// from the first that is younger than all of them. A point inside the circle would be inside it with a
+/// neighbour of each corner, and then the run is the face alone. The copy's own neighbours, which a point far
+/// off has by the thousand, are not needed. Two faces of one such maker both take their runs here, and meet
+/// along the same copies.
 Triangulation::Run Triangulation::copies_below(const Made& face) {
     const auto [a, b, maker] = face;
     const Age made = age(maker);
@@ -147,17 +149,17 @@ Triangulation::Run Triangulation::copies_below(const Made& face) {
         return vertex < point_count_ && mesh.begins[vertices_[vertex].number] != NO_INDEX;
     };
     const Index kept = later_copies_[maker] == NO_INDEX ? maker : later_copies_[maker];
-    const auto circle_is_empty = [&](Age& ends) {
+    const auto circle_is_empty = [&](Age& ends, bool& alone) {
         if (!in_mesh(a) || !in_mesh(b)) return false;
         const Point p = vertices_[a].at, q = vertices_[b].at, r = vertices_[kept].at;
         if (seen_.empty()) seen_.assign(point_count_, 0);
         const Index search = ++searches_;
-        stack_.assign({a, b, kept});
-        for (const Index corner : stack_) seen_[corner] = search;
+        stack_.assign({a, b});
+        for (const Index corner : {a, b, kept}) seen_[corner] = search;
         while (!stack_.empty()) {
             const Index vertex = stack_.back();
             stack_.pop_back();
-            step();
+            step(around(mesh, vertex).size());
             for (const Index neighbour : around(mesh, vertex)) {
                 if (neighbour < point_count_ && seen_[neighbour] == search) continue;
                 const int side = in_circle(p, q, r, vertices_[neighbour].at);
@@ -165,8 +167,10 @@ Triangulation::Run Triangulation::copies_below(const Made& face) {
                 if (side > 0 || (side == 0 && neighbour >= point_count_)) return false;
                 if (side < 0) continue;
                 seen_[neighbour] = search;
-                if (const Index earlier = copy_below(neighbour, made); earlier != NO_INDEX)
+                if (const Index earlier = copy_below(neighbour, made); earlier != NO_INDEX) {
                     ends = std::max(ends, age(earlier));
+                    alone = false;
+                }
                 stack_.push_back(neighbour);
             }
         }
@@ -174,11 +178,13 @@ Triangulation::Run Triangulation::copies_below(const Made& face) {
     };
     // The run keeps to the copies that went in in the rounds.
     Age ends = std::max({age(a), age(b), Age{in_order_} + 2});
-    const Index first = circle_is_empty(ends) ? earliest_copy_after(maker, ends) : maker;
-    // The face that the earliest made has its parent searched for.
-    const Made parent_face = remembered_parent({a, b, first});
-    return {vertices_[first].number,
-            *std::ranges::find_if(parent_face, [&](Index corner) { return corner != a && corner != b; })};
+    bool alone = true;
+    const bool empty = circle_is_empty(ends, alone);
+    const Index first = empty ? earliest_copy_after(maker, ends) : maker;
+    // With no other point on the circle, the face before the one that the earliest made is that of the copy
+    // before it, which stood from the latest of the side's ends on; else it is searched for, and only if a
+    // comparison goes so far.
+    return {vertices_[first].number, empty && alone ? copy_below(first, age(first)) : NO_INDEX};
 }
 
 /// Of the copies of the point at `vertex` up to that one, the earliest younger than `ends`: `vertex` if
@@ -297,6 +303,7 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::uint64_t most_se
     // Within a budget, the groups of the points so far may take as many steps as all were allowed.
     std::vector<WithParent> group;
     std::uint64_t budgeted = allowed;
+    settled_before_ = signs_settled_exactly();
     try {
         for (Index vertex = 0; vertex < point_count_ && !made_later.empty(); ++vertex) {
             if (made_in_order(vertex)) continue;
