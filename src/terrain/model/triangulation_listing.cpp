@@ -142,7 +142,7 @@ Triangulation::Run Triangulation::run_below(const Made& face) {
 /// off has by the thousand, are not needed. Two faces of one such maker both take their runs here, and meet
 /// along the same copies.
 Triangulation::Run Triangulation::copies_below(const Made& face) {
-    const auto [a, b, maker] = face;
+    const Index a = face[0], b = face[1], maker = face[2];
     const Age made = age(maker);
     const Stage& mesh = stages_.back();
     const auto in_mesh = [&](Index vertex) {
