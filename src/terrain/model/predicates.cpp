@@ -147,10 +147,11 @@ Expansion exact_squared_length(Point u) {
     return Expansion::product(u.x, u.x) + Expansion::product(u.y, u.y);
 }
 
-/// The rare signs that the plain filter leaves open. Kept out of line: the expansions need a large stack
-/// frame, and one that the common path shared would be probed and touched on every call.
+/// How many signs the two below have settled on this thread.
 thread_local std::uint64_t settled_exactly = 0;
 
+/// The rare signs that the plain filter leaves open. Kept out of line: the expansions need a large stack
+/// frame, and one that the common path shared would be probed and touched on every call.
 QORV_NEVER_INLINE int settled_orientation(Point a, Point b, Point c) {
     ++settled_exactly;
     const ScaledDifferences<2> scaled({b, c}, a);

@@ -269,7 +269,7 @@ private:
         return std::span(stage.lists).subspan(begin + 1, stage.lists[begin]);
     }
 
-    std::optional<std::vector<Triangle>> listed(std::uint64_t most_searched, std::uint64_t allowed);
+    std::optional<std::vector<Triangle>> listed(std::optional<std::uint64_t> allowed);
     Index insert_in_order(std::span<const Placement> placements, Index from, Index most, Order order);
     bool rounds_slower(std::span<const Point> points) const;
     void insert_in_rounds();
@@ -285,6 +285,14 @@ private:
     void keep_stage(Index size, EachFace each_face);
 
     void list_copies();
+    /// Once the copies are listed: the copy of the point at `vertex` that the mesh kept, and its group.
+    Index kept_of(Index vertex) const {
+        return later_copies_[vertex] == NO_INDEX ? vertex : later_copies_[vertex];
+    }
+    std::span<const std::pair<Index, Index>> group_of(Index kept) const {
+        const auto [begin, end] = groups_[kept];
+        return std::span(copies_).subspan(begin, end - begin);
+    }
     Index copy_below(Index vertex, Age limit) const;
     Made parent(const Made& face);
     Index apex(Index a, Index b, Index maker);
@@ -332,8 +340,8 @@ private:
     std::vector<Index> later_copies_;
     /// Each group of copies of one point together, in order of age, by the copy that the mesh kept.
     std::vector<std::pair<Index, Index>> copies_;
-    std::vector<Index>
-        group_begins_;  ///< by the copy that the mesh kept, where its group begins, if it has one
+    /// By the copy that the mesh kept, where its group lies in `copies_`; empty where it has none.
+    std::vector<std::pair<Index, Index>> groups_;
     FaceMemo<Made> parents_;
     FaceMemo<Run> runs_below_;
     std::vector<Index> by_number_;  ///< the vertex of each point, by its number

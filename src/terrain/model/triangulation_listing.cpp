@@ -148,7 +148,7 @@ Triangulation::Run Triangulation::copies_below(const Made& face) {
     const auto in_mesh = [&](Index vertex) {
         return vertex < point_count_ && mesh.begins[vertices_[vertex].number] != NO_INDEX;
     };
-    const Index kept = later_copies_[maker] == NO_INDEX ? maker : later_copies_[maker];
+    const Index kept = kept_of(maker);
     const auto circle_is_empty = [&](Age& ends, bool& alone) {
         if (!in_mesh(a) || !in_mesh(b)) return false;
         const Point p = vertices_[a].at, q = vertices_[b].at, r = vertices_[kept].at;
@@ -190,13 +190,10 @@ Triangulation::Run Triangulation::copies_below(const Made& face) {
 /// Of the copies of the point at `vertex` up to that one, the earliest younger than `ends`: `vertex` if
 /// none of the earlier ones is.
 Index Triangulation::earliest_copy_after(Index vertex, Age ends) const {
-    const Index kept = later_copies_[vertex] == NO_INDEX ? vertex : later_copies_[vertex];
-    const auto group = std::span(copies_).subspan(group_begins_[kept]);
-    const auto after = std::ranges::upper_bound(group, std::pair(kept, ends), {}, [&](const auto& copy) {
-        return std::pair(copy.first, age(copy.second));
-    });
-    return after != group.end() && after->first == kept && age(after->second) < age(vertex) ? after->second
-                                                                                            : vertex;
+    const auto group = group_of(kept_of(vertex));
+    const auto after =
+        std::ranges::upper_bound(group, ends, {}, [&](const auto& copy) { return age(copy.second); });
+    return after != group.end() && age(after->second) < age(vertex) ? after->second : vertex;
 }
 
 /// Of a point that went in in the rounds, whether it took the place of an earlier copy.
@@ -216,14 +213,14 @@ bool Triangulation::older_by_parents(const Made& one, const Made& one_parent, co
 /// destroyed across the side facing that point, then by that side's place in it. Where the points went in in
 /// their order, that is the order of birth, and those faces come first. The first two parts settle nearly
 /// every other pair; only ties look further back.
-std::vector<Triangle> Triangulation::triangles() && { return *listed(UINT64_MAX, 0); }
+std::vector<Triangle> Triangulation::triangles() && { return *listed(std::nullopt); }
 
 std::optional<std::vector<Triangle>> Triangulation::triangles_if_quick(std::uint64_t allowed) && {
-    return listed(MOST_SEARCHED, allowed);
+    return listed(allowed);
 }
 
-std::optional<std::vector<Triangle>> Triangulation::listed(std::uint64_t most_searched,
-                                                           std::uint64_t allowed) {
+/// With `allowed`, within the budget that `triangles_if_quick` sets.
+std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::uint64_t> allowed) {
     // A face made in order goes where the births of those before it put it: each birth is marked, and the
     // marks counted a word at a time.
     constexpr std::size_t WORD = 64;
@@ -302,12 +299,12 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::uint64_t most_se
     // below them.
     // Within a budget, the groups of the points so far may take as many steps as all were allowed.
     std::vector<WithParent> group;
-    std::uint64_t budgeted = allowed;
+    std::uint64_t budgeted = allowed.value_or(0);
     settled_before_ = signs_settled_exactly();
     try {
         for (Index vertex = 0; vertex < point_count_ && !made_later.empty(); ++vertex) {
             if (made_in_order(vertex)) continue;
-            if (most_searched != UINT64_MAX) most_steps_ = most_searched * ++budgeted;
+            if (allowed) most_steps_ = MOST_SEARCHED * ++budgeted;
             const Index point = vertices_[vertex].number - in_order_;
             const auto made_by =
                 std::span(order).subspan(first_made[point], first_made[point + 1] - first_made[point]);

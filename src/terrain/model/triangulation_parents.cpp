@@ -21,23 +21,24 @@ void Triangulation::list_copies() {
     }
     for (const auto& [kept, copy] : copies_) later_copies_[copy] = kept;
     std::ranges::sort(copies_, {}, [&](const auto& copy) { return std::pair(copy.first, age(copy.second)); });
-    group_begins_.assign(point_count_, NO_INDEX);
-    for (auto i = static_cast<Index>(copies_.size()); i-- > 0;) group_begins_[copies_[i].first] = i;
+    groups_.assign(point_count_, {0, 0});
+    for (Index i = 0; i < copies_.size(); ++i) {
+        auto& [begin, end] = groups_[copies_[i].first];
+        if (begin == end) begin = i;
+        end = i + 1;
+    }
 }
 
 /// Of the copies of the point at `vertex`, the latest of those whose age is below `limit`, or NO_INDEX.
 Index Triangulation::copy_below(Index vertex, Age limit) const {
     if (copies_.empty() || vertex >= point_count_) return age(vertex) < limit ? vertex : NO_INDEX;
-    const Index kept = later_copies_[vertex] == NO_INDEX ? vertex : later_copies_[vertex];
+    const Index kept = kept_of(vertex);
     if (age(kept) < limit) return kept;
-    const Index begin = group_begins_[kept];
-    if (begin == NO_INDEX) return NO_INDEX;
-    // The group's copies by age, and the groups after it; the last of the group below the limit.
-    const auto group = std::span(copies_).subspan(begin);
-    const auto below = std::ranges::lower_bound(group, std::pair(kept, limit), {}, [&](const auto& copy) {
-        return std::pair(copy.first, age(copy.second));
-    });
-    return below != group.begin() && std::prev(below)->first == kept ? std::prev(below)->second : NO_INDEX;
+    // The group's copies by age; the last one below the limit.
+    const auto group = group_of(kept);
+    const auto below =
+        std::ranges::lower_bound(group, limit, {}, [&](const auto& copy) { return age(copy.second); });
+    return below != group.begin() ? std::prev(below)->second : NO_INDEX;
 }
 
 /// The face that the maker of `face` destroyed across the side facing it. It belongs to the triangulation of
