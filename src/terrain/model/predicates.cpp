@@ -6,22 +6,11 @@
 #include <initializer_list>
 #include <optional>
 
-#include "common/inlining.hpp"
 #include "terrain/model/expansion.hpp"
 #include "terrain/model/product_sum.hpp"
 
 namespace qorv::terrain {
 namespace {
-
-// A term that went through k roundings is off by about k * 2^-53 of its size, so a determinant is off by that
-// share of the sum of its terms' sizes. k is 4 for the orientation and 11 for the circle; the bounds below
-// take 8 and 16, which also covers their own rounding. An overflow makes a bound infinite or NaN, and then
-// nothing passes it.
-constexpr double ORIENTATION_ERROR = 0x1p-50;
-constexpr double CIRCLE_ERROR = 0x1p-49;
-
-/// Far more than a product can lose by underflow, where the error is no longer a share of the value.
-constexpr double UNDERFLOW_ERROR = 0x1p-1000;
 
 /// The six terms of the determinant of the rows (x, y, 1) of three points: the rows of x and y, and whether
 /// the term is subtracted. It is the orientation's determinant, and a minor of the circle test's.
@@ -65,28 +54,6 @@ int exact_in_circle(Point a, Point b, Point c, Point p) {
         }
     }
     return sum.sign();
-}
-
-/// The cross product with both of its terms taken positive.
-double cross_terms(Point u, Point v) { return std::abs(u.x * v.y) + std::abs(u.y * v.x); }
-
-/// The sign of the determinant when it stands clear of its rounding error; computed from the differences.
-// Inlined, since the common path is hardly more than this.
-QORV_ALWAYS_INLINE std::optional<int> filtered_orientation(Point u, Point v) {
-    const double determinant = cross(u, v);
-    const double error = ORIENTATION_ERROR * cross_terms(u, v) + UNDERFLOW_ERROR;
-    if (std::abs(determinant) > error) return determinant > 0.0 ? 1 : -1;
-    return std::nullopt;
-}
-
-QORV_ALWAYS_INLINE std::optional<int> filtered_in_circle(Point u, Point v, Point w) {
-    const double uu = dot(u, u), vv = dot(v, v), ww = dot(w, w);
-    const double determinant = rounded_in_circle(u, v, w);
-    const double terms = uu * cross_terms(v, w) + vv * cross_terms(w, u) + ww * cross_terms(u, v);
-    // What one factor lost by underflow is multiplied by the other, which the squared lengths bound.
-    const double error = CIRCLE_ERROR * terms + UNDERFLOW_ERROR * (1.0 + uu + vv + ww);
-    if (std::abs(determinant) > error) return determinant > 0.0 ? 1 : -1;
-    return std::nullopt;
 }
 
 /// Differences taken at the scale of the largest, which leaves every sign as it was. Far from 1 the filters
@@ -150,9 +117,11 @@ Expansion exact_squared_length(Point u) {
 /// How many signs the two below have settled on this thread.
 thread_local std::uint64_t settled_exactly = 0;
 
-/// The rare signs that the plain filter leaves open. Kept out of line: the expansions need a large stack
-/// frame, and one that the common path shared would be probed and touched on every call.
-QORV_NEVER_INLINE int settled_orientation(Point a, Point b, Point c) {
+}  // namespace
+
+namespace detail {
+
+int settled_orientation(Point a, Point b, Point c) {
     ++settled_exactly;
     const ScaledDifferences<2> scaled({b, c}, a);
     const auto [u, v] = scaled.vectors;
@@ -163,7 +132,7 @@ QORV_NEVER_INLINE int settled_orientation(Point a, Point b, Point c) {
     return exact_orientation(a, b, c);
 }
 
-QORV_NEVER_INLINE int settled_in_circle(Point a, Point b, Point c, Point p) {
+int settled_in_circle(Point a, Point b, Point c, Point p) {
     ++settled_exactly;
     const ScaledDifferences<3> scaled({a, b, c}, p);
     const auto [u, v, w] = scaled.vectors;
@@ -178,22 +147,11 @@ QORV_NEVER_INLINE int settled_in_circle(Point a, Point b, Point c, Point p) {
     return exact_in_circle(a, b, c, p);
 }
 
-}  // namespace
-
-int orientation(Point a, Point b, Point c) {
-    if (const auto sign = filtered_orientation(b - a, c - a)) return *sign;
-    return settled_orientation(a, b, c);
-}
-
-int in_circle(Point a, Point b, Point c, Point p) {
-    if (const auto sign = filtered_in_circle(a - p, b - p, c - p)) return *sign;
-    return settled_in_circle(a, b, c, p);
-}
+}  // namespace detail
 
 std::uint64_t signs_settled_exactly() { return settled_exactly; }
 
-int in_circle_by_age(AgedPoint a, AgedPoint b, AgedPoint c, AgedPoint p) {
-    if (const int sign = in_circle(a.at, b.at, c.at, p.at)) return sign;
+int detail::on_circle_by_age(AgedPoint a, AgedPoint b, AgedPoint c, AgedPoint p) {
     // The determinant is linear in each lift; lowering one lift moves it by minus that lift's cofactor, which
     // is the orientation of the three other points, signed by the place of the lowered one.
     struct Lowered {

@@ -4,22 +4,72 @@
 // rounding error, as it nearly always does; otherwise the determinant is evaluated again without rounding.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 
+#include "common/inlining.hpp"
 #include "common/point.hpp"
 
 namespace qorv::terrain {
-
-/// 1 when `a`, `b`, `c` turn counter-clockwise, -1 when clockwise, 0 when they lie on one line.
-int orientation(Point a, Point b, Point c);
-
-/// 1 when `p` lies inside the circle through the counter-clockwise `a`, `b`, `c`, -1 outside, 0 on it.
-int in_circle(Point a, Point b, Point c, Point p);
 
 /// The determinant whose sign `in_circle` gives, of the corners less the point, in plain floating point:
 /// quick, and right wherever it stands clear of its rounding, but near zero no more than a guess.
 constexpr double rounded_in_circle(Point u, Point v, Point w) {
     return dot(u, u) * cross(v, w) + dot(v, v) * cross(w, u) + dot(w, w) * cross(u, v);
+}
+
+namespace detail {
+
+// A term that went through k roundings is off by about k * 2^-53 of its size, so a determinant is off by that
+// share of the sum of its terms' sizes. k is 4 for the orientation and 11 for the circle; the bounds below
+// take 8 and 16, which also covers their own rounding. An overflow makes a bound infinite or NaN, and then
+// nothing passes it.
+constexpr double ORIENTATION_ERROR = 0x1p-50;
+constexpr double CIRCLE_ERROR = 0x1p-49;
+
+/// Far more than a product can lose by underflow, where the error is no longer a share of the value.
+constexpr double UNDERFLOW_ERROR = 0x1p-1000;
+
+/// The cross product with both of its terms taken positive.
+inline double cross_terms(Point u, Point v) { return std::abs(u.x * v.y) + std::abs(u.y * v.x); }
+
+/// The sign of the determinant when it stands clear of its rounding error; computed from the differences.
+QORV_ALWAYS_INLINE std::optional<int> filtered_orientation(Point u, Point v) {
+    const double determinant = cross(u, v);
+    const double error = ORIENTATION_ERROR * cross_terms(u, v) + UNDERFLOW_ERROR;
+    if (std::abs(determinant) > error) return determinant > 0.0 ? 1 : -1;
+    return std::nullopt;
+}
+
+QORV_ALWAYS_INLINE std::optional<int> filtered_in_circle(Point u, Point v, Point w) {
+    const double uu = dot(u, u), vv = dot(v, v), ww = dot(w, w);
+    const double determinant = rounded_in_circle(u, v, w);
+    const double terms = uu * cross_terms(v, w) + vv * cross_terms(w, u) + ww * cross_terms(u, v);
+    // What one factor lost by underflow is multiplied by the other, which the squared lengths bound.
+    const double error = CIRCLE_ERROR * terms + UNDERFLOW_ERROR * (1.0 + uu + vv + ww);
+    if (std::abs(determinant) > error) return determinant > 0.0 ? 1 : -1;
+    return std::nullopt;
+}
+
+/// The rare signs that the filters leave open. Out of line: the expansions need a large stack frame, and one
+/// that the common path shared would be probed and touched on every call.
+QORV_NEVER_INLINE int settled_orientation(Point a, Point b, Point c);
+QORV_NEVER_INLINE int settled_in_circle(Point a, Point b, Point c, Point p);
+
+}  // namespace detail
+
+/// 1 when `a`, `b`, `c` turn counter-clockwise, -1 when clockwise, 0 when they lie on one line. Inlined: a
+/// triangulation asks it hundreds of millions of times, and the filter nearly always settles it.
+QORV_ALWAYS_INLINE int orientation(Point a, Point b, Point c) {
+    if (const auto sign = detail::filtered_orientation(b - a, c - a)) return *sign;
+    return detail::settled_orientation(a, b, c);
+}
+
+/// 1 when `p` lies inside the circle through the counter-clockwise `a`, `b`, `c`, -1 outside, 0 on it.
+QORV_ALWAYS_INLINE int in_circle(Point a, Point b, Point c, Point p) {
+    if (const auto sign = detail::filtered_in_circle(a - p, b - p, c - p)) return *sign;
+    return detail::settled_in_circle(a, b, c, p);
 }
 
 /// A point and its age; no two points of one set share an age.
@@ -28,12 +78,22 @@ struct AgedPoint {
     std::uint64_t age;
 };
 
+namespace detail {
+
+/// The sign of `in_circle_by_age` for a point on the circle.
+QORV_NEVER_INLINE int on_circle_by_age(AgedPoint a, AgedPoint b, AgedPoint c, AgedPoint p);
+
+}  // namespace detail
+
 /// As `in_circle`, with a point on the circle settled as if each point's lift onto the paraboloid were
 /// lowered by an infinitesimal that grows with its age, so fast that the latest outweighs all older ones. The
 /// four lifts then lie on no common plane unless the points lie on one line, so the sign is 1 or -1 for any
 /// triangle. The triangulation under this rule is unique, and so the same whatever order the points are
 /// inserted in.
-int in_circle_by_age(AgedPoint a, AgedPoint b, AgedPoint c, AgedPoint p);
+QORV_ALWAYS_INLINE int in_circle_by_age(AgedPoint a, AgedPoint b, AgedPoint c, AgedPoint p) {
+    if (const int sign = in_circle(a.at, b.at, c.at, p.at)) return sign;
+    return detail::on_circle_by_age(a, b, c, p);
+}
 
 /// How many signs this thread has left to the evaluation without rounding, so far: each costs as much as
 /// some tens that the filter settles.

@@ -96,7 +96,7 @@ public:
 
     std::vector<Triangle> triangles() &&;
     /// The same list, or none once the searches for the parents of the faces made in the rounds have taken
-    /// more than `MOST_SEARCHED` steps a point, counted from `allowed` points' worth on: insertion all in
+    /// more than `steps_allowed` steps a point, counted from `allowed` points' worth on: insertion all in
     /// order is then the quicker way to it.
     std::optional<std::vector<Triangle>> triangles_if_quick(std::uint64_t allowed = ALLOWED) &&;
 
@@ -193,8 +193,12 @@ private:
     /// A step of the parents' searches, a point or a node, costs about half what a face destroyed in input
     /// order costs, and the orders that the rounds are for destroy up to a hundred faces a point. Past this
     /// many steps a point, as along a road's cross-sections, whose circles reach over the sections ahead,
-    /// insertion in order is quicker.
-    static constexpr std::uint64_t MOST_SEARCHED = 256;
+    /// insertion in order is quicker; where it destroyed more faces a point, the listing may take as long.
+    static constexpr std::uint64_t MOST_SEARCHED = 256, STEPS_PER_DESTROYED = 2;
+    std::uint64_t steps_allowed() const {
+        const std::uint64_t worth = in_order_ == 0 ? 0 : STEPS_PER_DESTROYED * destroyed_ / in_order_;
+        return std::max(MOST_SEARCHED, worth);
+    }
     /// The list gives up only past this many points' worth of steps, which a small set never takes; a trial
     /// judges sooner.
     static constexpr std::uint64_t ALLOWED = 1 << 14, ALLOWED_IN_TRIAL = 1 << 10;
@@ -327,7 +331,8 @@ private:
     LargeArray<Vertex> vertices_;  ///< the points, then the corners of the super triangle
     LargeArray<Face> faces_;
     std::uint64_t births_ = 0;
-    Index in_order_ = 0;  ///< the points numbered below this went in in their order
+    Index in_order_ = 0;           ///< the points numbered below this went in in their order
+    std::uint64_t destroyed_ = 0;  ///< by them, faces
     bool inserting_in_order_ = true;
     Index last_made_;  ///< a face of the latest point, or in the rounds where the last walk ended
 
@@ -354,12 +359,17 @@ private:
     /// A sign settled without rounding counts for this many steps, and those of the listing count from here.
     static constexpr std::uint64_t SETTLED_STEPS = 32;
     std::uint64_t settled_before_ = 0;
-    /// What a search throws once the steps so far are more than the listing may take.
+    /// What a search throws once the steps so far are more than the listing may take. The signs settled are
+    /// counted only each `CHECKED` steps, which the budget hardly notices.
     struct TooSlow {};
+    static constexpr std::uint64_t CHECKED = 256;
+    std::uint64_t next_check_ = 0;
     void step(std::uint64_t steps = 1) {
         searched_ += steps;
+        if (searched_ < next_check_) return;
         if (searched_ + SETTLED_STEPS * (signs_settled_exactly() - settled_before_) > most_steps_)
             throw TooSlow{};
+        next_check_ = searched_ + CHECKED;
     }
     /// Over the points, a tree that halves them again and again, across their width, their height and their
     /// numbers in turn, down to runs of `RUN`: a node's children lie at twice its place and the next, the

@@ -78,10 +78,9 @@ Index Triangulation::insert_in_order(std::span<const Placement> placements, Inde
     ahead->batch = batch_from(from);
     while (read_ahead(*ahead, from)) {
     }
-    std::uint64_t destroyed = 0;
     Index done = from;
     while (done < end) {
-        if (order == Order::judged && done >= LEAST_JUDGED && destroyed > MOST_DESTROYED * done) break;
+        if (order == Order::judged && done >= LEAST_JUDGED && destroyed_ > MOST_DESTROYED * done) break;
         const std::span<const Placement> batch = ahead->batch;
         const Index next = done + static_cast<Index>(batch.size());
         *following = {};
@@ -95,7 +94,7 @@ Index Triangulation::insert_in_order(std::span<const Placement> placements, Inde
             const bool kept = face != NO_INDEX && faces_[face].alive && faces_[face].birth == birth;
             const Index start = kept ? face : vertices_[kept_copy(neighbour)].face;
             dig_cavity(vertex, walk_to(vertex, start));
-            destroyed += cavity_.size();
+            destroyed_ += cavity_.size();
             fill_cavity(vertex);
         }
         while (read_ahead(*following, next)) {

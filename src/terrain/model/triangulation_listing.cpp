@@ -304,7 +304,7 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     try {
         for (Index vertex = 0; vertex < point_count_ && !made_later.empty(); ++vertex) {
             if (made_in_order(vertex)) continue;
-            if (allowed) most_steps_ = MOST_SEARCHED * ++budgeted;
+            if (allowed) most_steps_ = steps_allowed() * ++budgeted;
             const Index point = vertices_[vertex].number - in_order_;
             const auto made_by =
                 std::span(order).subspan(first_made[point], first_made[point + 1] - first_made[point]);

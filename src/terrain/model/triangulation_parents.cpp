@@ -198,13 +198,13 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
     // Whether no point of the box can lie left of ab, or inside the circle.
     const auto ruled_out = [&](const Box& box) {
         const Point low = box.min - origin, high = box.max - origin;
-        bool left = false;
-        for (const Point corner : {low, high, Point{low.x, high.y}, Point{high.x, low.y}}) {
-            const double turn = cross(side, corner);
-            const double bound = MARGIN * (std::abs(side.x * corner.y) + std::abs(side.y * corner.x)) + FLOOR;
-            left = left || !(turn < -bound && bound < INFINITY);
-        }
-        if (!left) return true;
+        // The corner furthest to the left, and a bound on the rounding of the turn of any corner.
+        const Point leftmost{side.y > 0.0 ? low.x : high.x, side.x > 0.0 ? high.y : low.y};
+        const double turn = cross(side, leftmost);
+        const double bound = MARGIN * (std::abs(side.x) * std::max(std::abs(low.y), std::abs(high.y)) +
+                                       std::abs(side.y) * std::max(std::abs(low.x), std::abs(high.x))) +
+                             FLOOR;
+        if (turn < -bound && bound < INFINITY) return true;
         if (radius == INFINITY) return false;
         const double dx = std::max({low.x - centre.x, 0.0, centre.x - high.x});
         const double dy = std::max({low.y - centre.y, 0.0, centre.y - high.y});
