@@ -251,9 +251,13 @@ def surveys(report):
 
     plan = identical(LARGE)
     report.figure(f"delaunay, {LARGE} identical points, s", best_time(lambda: geo.delaunay(plan)), 1)
-    copied, alone = grid_with_copies(2 * SMALL), grid_in_row_order(SMALL)
-    report.compare(f"delaunay, grid with {SMALL} copies of one point, the grid alone", lambda: geo.delaunay(copied),
-                   lambda: geo.delaunay(alone), 3)
+    # At the large size the copied point lies far ahead of the rows for the first half of the file, where
+    # insertion in order remakes its whole star at each copy.
+    for count in SMALL, LARGE // 2:
+        copied, alone = grid_with_copies(2 * count), grid_in_row_order(count)
+        report.compare(f"delaunay, grid with {count} copies of one point, the grid alone",
+                       lambda: geo.delaunay(copied), lambda: geo.delaunay(alone), 3)
+        del copied, alone
 
     scattered_plan = scattered(SMALL)
     for kind, make in SURVEYS.items():
