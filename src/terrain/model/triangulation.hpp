@@ -332,7 +332,7 @@ private:
     LargeArray<Face> faces_;
     std::uint64_t births_ = 0;
     Index in_order_ = 0;           ///< the points numbered below this went in in their order
-    std::uint64_t destroyed_ = 0;  ///< by them, faces
+    std::uint64_t destroyed_ = 0;  ///< the faces that those points destroyed
     bool inserting_in_order_ = true;
     Index last_made_;  ///< a face of the latest point, or in the rounds where the last walk ended
 
