@@ -35,6 +35,20 @@ std::int64_t to_int(py::handle value) {
     return result;
 }
 
+std::int64_t to_index(py::handle value) {
+    const std::int64_t result = PyLong_AsLongLong(owned(PyNumber_Index(value.ptr())).ptr());
+    if (result == -1 && PyErr_Occurred()) throw py::error_already_set();
+    return result;
+}
+
+py::dict dict_copy(py::handle mapping) {
+    py::dict copy;
+    if (PyDict_Merge(copy.ptr(), mapping.ptr(), 1) != 0) throw py::error_already_set();
+    return copy;
+}
+
+py::list list_copy(py::handle sequence) { return owned(PySequence_List(sequence.ptr())).cast<py::list>(); }
+
 std::string to_text(py::handle value) { return utf8(owned(PyObject_Str(value.ptr()))); }
 
 std::string repr(py::handle value) { return utf8(owned(PyObject_Repr(value.ptr()))); }

@@ -35,6 +35,15 @@ double to_float(py::handle value);
 /// int(value).
 std::int64_t to_int(py::handle value);
 
+/// operator.index(value): the integer that an int, or an object that stands for one, holds; raises TypeError
+/// for anything else, a float included.
+std::int64_t to_index(py::handle value);
+
+/// dict(mapping) and list(sequence): new containers even where the value is one already, which pybind11's own
+/// conversions would share with the caller.
+py::dict dict_copy(py::handle mapping);
+py::list list_copy(py::handle sequence);
+
 /// str(value) and repr(value). What UTF-8 cannot hold is written as an escape.
 std::string to_text(py::handle value);
 std::string repr(py::handle value);

@@ -125,7 +125,7 @@ void publish(Module& module, const Norms& norms) {
     module.def("wt", wt, "kat_key"_a);
     module.def("label_na_klucz", label_na_klucz, "label"_a);
     module.def("kategorie", [module] { return column_of(module, Key); });
-    module.def("labele", [module] { return module.get("WT_LABELE").attr("copy")(); });
+    module.def("labele", [module] { return runtime::list_copy(module.get("WT_LABELE")); });
     module.def("selftest", selftest);
 
     if (module.is_program()) {

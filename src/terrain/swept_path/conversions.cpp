@@ -39,11 +39,9 @@ void publish_tables(runtime::Module& module) {
 }
 
 py::dict vehicle_record(const runtime::Module& module, py::handle pojazd, py::handle overrides) {
-    py::dict record;
-    record.attr("update")(module.get("POJAZDY")[pojazd]);
+    py::dict record = runtime::dict_copy(module.get("POJAZDY")[pojazd]);
     if (!runtime::truth(overrides)) return record;
-    for (const py::handle entry : overrides.attr("items")()) {
-        const auto [key, value] = runtime::unpack<2>(entry);
+    for (const auto& [key, value] : runtime::dict_copy(overrides)) {
         if (!value.is_none()) record[key] = value;
     }
     return record;
@@ -100,7 +98,7 @@ std::vector<std::size_t> read_stations(py::handle stacje, std::size_t count) {
     std::vector<std::size_t> stations;
     for (const py::handle station : stacje) {
         if (station < py::int_(0) || station >= py::int_(count)) continue;
-        stations.push_back(runtime::import("operator").attr("index")(station).cast<std::size_t>());
+        stations.push_back(static_cast<std::size_t>(runtime::to_index(station)));
     }
     return stations;
 }

@@ -34,7 +34,7 @@ py::list stations_to_python(const Points& stations, const py::list& given) {
 
 py::list sampled_path(const py::object& punkty, const py::object& krok) {
     const py::list given(punkty);
-    if (given.size() < 2) return given.attr("copy")();
+    if (given.size() < 2) return runtime::list_copy(given);
     return stations_to_python(probkuj_sciezke(read_each(given, unpack_point), real(krok)), given);
 }
 
