@@ -9,6 +9,13 @@ py::object owned(PyObject* result) {
     return py::reinterpret_steal<py::object>(result);
 }
 
+/// The value of a Python int, which must fit 64 bits.
+std::int64_t int64_of(const py::object& integer) {
+    const std::int64_t result = PyLong_AsLongLong(integer.ptr());
+    if (result == -1 && PyErr_Occurred()) throw py::error_already_set();
+    return result;
+}
+
 std::string utf8(const py::object& text) {
     return py::bytes(owned(PyUnicode_AsEncodedString(text.ptr(), "utf-8", "backslashreplace")));
 }
@@ -29,17 +36,9 @@ double real(py::handle value) {
 
 double to_float(py::handle value) { return real(owned(PyNumber_Float(value.ptr()))); }
 
-std::int64_t to_int(py::handle value) {
-    const std::int64_t result = PyLong_AsLongLong(owned(PyNumber_Long(value.ptr())).ptr());
-    if (result == -1 && PyErr_Occurred()) throw py::error_already_set();
-    return result;
-}
+std::int64_t to_int(py::handle value) { return int64_of(owned(PyNumber_Long(value.ptr()))); }
 
-std::int64_t to_index(py::handle value) {
-    const std::int64_t result = PyLong_AsLongLong(owned(PyNumber_Index(value.ptr())).ptr());
-    if (result == -1 && PyErr_Occurred()) throw py::error_already_set();
-    return result;
-}
+std::int64_t to_index(py::handle value) { return int64_of(owned(PyNumber_Index(value.ptr()))); }
 
 py::dict dict_copy(py::handle mapping) {
     py::dict copy;
