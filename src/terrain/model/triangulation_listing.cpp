@@ -300,11 +300,12 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     // Within a budget, the groups of the points so far may take as many steps as all were allowed.
     std::vector<WithParent> group;
     std::uint64_t budgeted = allowed.value_or(0);
+    const std::uint64_t each = steps_allowed();
     settled_before_ = signs_settled_exactly();
     try {
         for (Index vertex = 0; vertex < point_count_ && !made_later.empty(); ++vertex) {
             if (made_in_order(vertex)) continue;
-            if (allowed) most_steps_ = steps_allowed() * ++budgeted;
+            if (allowed) most_steps_ = each * ++budgeted;
             const Index point = vertices_[vertex].number - in_order_;
             const auto made_by =
                 std::span(order).subspan(first_made[point], first_made[point + 1] - first_made[point]);
