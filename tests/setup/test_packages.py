@@ -84,16 +84,19 @@ def test_a_silent_phase_gets_a_line_at_each_interval(machine, packages):
             at += 1
         return heartbeats
 
-    for text, phase in [
-        ("Packages: updating the lists of packages", "Packages: updating the lists of packages"),
-        ("Packages: setting up, 5 %: Unpacking libfoo (amd64)", "Packages: setting up, 7 %"),
-        ("Packages: setting up, 93 %: Installed foo (amd64)", "Packages: setting up, 93 %"),
+    # The seconds count from apt's last news. The 7 % came a moment after the 5 % that was shown, later still on a
+    # busy machine, so its first line may say 0 s; the others are counted from the line that was shown.
+    for text, phase, first in [
+        ("Packages: updating the lists of packages", "Packages: updating the lists of packages", 1),
+        ("Packages: setting up, 5 %: Unpacking libfoo (amd64)", "Packages: setting up, 7 %", 0),
+        ("Packages: setting up, 93 %: Installed foo (amd64)", "Packages: setting up, 93 %", 1),
     ]:
         heartbeats = silence(text)
         assert 1 <= len(heartbeats) <= 3, shown
         assert all(re.fullmatch(rf"{re.escape(phase)}: still working, \d+ s", line) for line in heartbeats), shown
         seconds = [int(line.split()[-2]) for line in heartbeats]
-        assert seconds == sorted(seconds) and seconds[0] >= 1, shown
+        # A second at least lies between two of these lines, so each says a greater count than the one before.
+        assert seconds == sorted(set(seconds)) and seconds[0] >= first, shown
     assert [line for line in lines if "still working" not in line][:-1] == [
         "Packages: updating the lists of packages",
         "Packages: setting up, 5 %: Unpacking libfoo (amd64)",
