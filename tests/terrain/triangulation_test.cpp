@@ -217,8 +217,7 @@ std::vector<NamedSet> survey_sets() {
         {"1 cm of noise, rows", noisy_grid(72, 0.01, Scan::rows, 4)},
         {"road cross-sections", road_sections(340)},
     };
-    // A grid with a copy of one of its points after each of its own, and a point file whose missing points
-    // were written as 0 0.
+    // A grid with a copy of one of its points after each of its own, and one of few values.
     std::vector<Point> copies;
     for (const Point p : noisy_grid(50, 0.0, Scan::rows, 0))
         copies.insert(copies.end(), {p, {7.4e6 + 25, 5.5e6 + 25}});
@@ -226,6 +225,12 @@ std::vector<NamedSet> survey_sets() {
     std::mt19937_64 random(6);
     for (int k = 0; k < 5000; ++k) two_values.push_back({random() % 2 * 0.5, random() % 2 * 0.25});
     sets.push_back({"a grid point copied between all others", std::move(copies)});
+    // Far off, 0 0 sets the enclosing corners further off still.
+    for (const double noise : {0.0, 0.001}) {
+        std::vector<Point> zeros = noisy_grid(70, noise, Scan::rows, 5);
+        for (std::size_t k = 3; k < zeros.size(); k += 7 + k % 5) zeros[k] = {0, 0};
+        sets.push_back({"missing points written as 0 0, noise " + std::to_string(noise), std::move(zeros)});
+    }
     sets.push_back({"two values in each coordinate", std::move(two_values)});
     sets.push_back({"one point", std::vector<Point>(5000, Point{0, 0})});
     return sets;

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
-#include <numeric>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -118,14 +118,19 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
     return best;
 }
 
-/// The tree over the vertices, planted the first time a search asks for it.
+/// The tree over the vertices, planted the first time a search asks for it. Of a group of copies it holds the
+/// earliest alone, which stands for them all: a point file whose missing points were written as 0 0 holds
+/// them by the thousand, and a search would otherwise test each of them.
 void Triangulation::plant_tree() {
-    const Index leaves = std::bit_ceil((point_count_ + RUN - 1) / RUN);
+    tree_order_.clear();
+    for (Index vertex = 0; vertex < point_count_; ++vertex) {
+        if (!replaces_copy(vertex)) tree_order_.push_back(vertex);
+    }
+    const Index count = static_cast<Index>(tree_order_.size());
+    const Index leaves = std::bit_ceil((count + RUN - 1) / RUN);
     const Box nothing{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
     tree_.assign(2 * std::size_t{leaves}, {nothing, NO_INDEX});
-    tree_order_.resize(point_count_);
-    std::iota(tree_order_.begin(), tree_order_.end(), Index{0});
-    visits_.assign(1, {1, 0, point_count_});
+    visits_.assign(1, {1, 0, count});
     while (!visits_.empty()) {
         const auto [node, begin, end] = visits_.back();
         visits_.pop_back();
@@ -161,30 +166,39 @@ void Triangulation::plant_tree() {
 /// taken in floating point with margins far wider than their rounding, and only where the rounding has a
 /// bound; a node that they do not rule out is searched, and the exact signs decide. Its cost follows the part
 /// of the circle's edge where older points lie, however many younger ones the circle holds.
+///
+/// Both tests take the points about an end of ab that is a point, not an enclosing corner. A point far off,
+/// as one written as 0 0 among national grid coordinates, sets those corners further off still, and a
+/// circle through one of them is all but straight where the points lie: measured from the corner, the
+/// rounding of its centre and radius would be metres.
 Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
     if (tree_.empty()) plant_tree();
     const AgedPoint from = aged(a), to = aged(b);
-    const Point origin = from.at, side = to.at - origin;
+    const bool about_b = b < point_count_;
+    const Point origin = about_b ? to.at : from.at, side = to.at - from.at;
     constexpr double MARGIN = 1e-9, FLOOR = 1e-300;
-    // The best one's circle about the origin: its centre and radius, and how far those may be off. None while
-    // there is no best, or where the rounding may not be bounded.
-    Point centre{};
-    double radius = INFINITY;
+    // About the origin, a point p is inside the best one's circle where x p.x + y p.y + squared |p|^2 is
+    // above zero; `rounding` bounds how far each of the three may be off, over its magnitude. None while
+    // there is no best.
+    struct Circle {
+        double x = 0.0, y = 0.0, squared = 0.0;
+        Point rounding_xy{};
+        double rounding_squared = 0.0;
+    };
+    std::optional<Circle> circle;
     const auto take_circle = [&] {
-        radius = INFINITY;
+        circle.reset();
         if (best == NO_INDEX) return;
-        const Point other = vertices_[best].at - origin;
-        const double spread =
-            std::max({std::abs(side.x), std::abs(side.y), std::abs(other.x), std::abs(other.y)});
-        if (!(spread > 1e-60 && spread < 1e60)) return;
-        const double twice = 2.0 * cross(side, other);
-        const double bound = 2.0 * (std::abs(side.x * other.y) + std::abs(side.y * other.x));
-        if (!(twice > 1e-6 * bound)) return;
-        const double s = dot(side, side), o = dot(other, other);
-        centre = {(s * other.y - o * side.y) / twice, (o * side.x - s * other.x) / twice};
-        const double found = std::sqrt(dot(centre, centre));
-        const double off = MARGIN * (bound / twice) * (found + spread) + FLOOR;
-        if (std::isfinite(found) && std::isfinite(off)) radius = found + off;
+        // The other two points of the circle, turning clockwise about the origin.
+        const Point u = (about_b ? from.at : vertices_[best].at) - origin;
+        const Point v = (about_b ? vertices_[best].at : to.at) - origin;
+        const double uu = dot(u, u), vv = dot(v, v);
+        const Circle found{u.y * vv - v.y * uu,
+                           v.x * uu - u.x * vv,
+                           cross(u, v),
+                           {std::abs(u.y) * vv + std::abs(v.y) * uu, std::abs(v.x) * uu + std::abs(u.x) * vv},
+                           std::abs(u.x * v.y) + std::abs(u.y * v.x)};
+        if (found.squared < 0.0 && std::isfinite(found.rounding_xy.x + found.rounding_xy.y)) circle = found;
     };
     const auto beats = [&](Index v) {
         return v != a && v != b && v != best && orientation(from.at, to.at, vertices_[v].at) > 0 &&
@@ -198,28 +212,34 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
     // Whether no point of the box can lie left of ab, or inside the circle.
     const auto ruled_out = [&](const Box& box) {
         const Point low = box.min - origin, high = box.max - origin;
+        const Point furthest{std::max(std::abs(low.x), std::abs(high.x)),
+                             std::max(std::abs(low.y), std::abs(high.y))};
         // The corner furthest to the left, and a bound on the rounding of the turn of any corner.
         const Point leftmost{side.y > 0.0 ? low.x : high.x, side.x > 0.0 ? high.y : low.y};
         const double turn = cross(side, leftmost);
-        const double bound = MARGIN * (std::abs(side.x) * std::max(std::abs(low.y), std::abs(high.y)) +
-                                       std::abs(side.y) * std::max(std::abs(low.x), std::abs(high.x))) +
-                             FLOOR;
+        const double bound = MARGIN * (std::abs(side.x) * furthest.y + std::abs(side.y) * furthest.x) + FLOOR;
         if (turn < -bound && bound < INFINITY) return true;
-        if (radius == INFINITY) return false;
-        const double dx = std::max({low.x - centre.x, 0.0, centre.x - high.x});
-        const double dy = std::max({low.y - centre.y, 0.0, centre.y - high.y});
-        const double reach = radius + MARGIN * std::max({std::abs(low.x), std::abs(low.y), std::abs(high.x),
-                                                         std::abs(high.y)});
-        return dx * dx + dy * dy > reach * reach;
+        if (!circle) return false;
+        // The most the circle's function takes on the box: its squared term, below zero, at the box's
+        // nearest point.
+        const double dx = std::max({low.x, 0.0, -high.x}), dy = std::max({low.y, 0.0, -high.y});
+        const double most = std::max(circle->x * low.x, circle->x * high.x) +
+                            std::max(circle->y * low.y, circle->y * high.y) +
+                            circle->squared * (dx * dx + dy * dy);
+        const double off = MARGIN * (circle->rounding_xy.x * furthest.x + circle->rounding_xy.y * furthest.y +
+                                     circle->rounding_squared * dot(furthest, furthest)) +
+                           FLOOR;
+        return most < -off && off < INFINITY;
     };
     const std::size_t leaves = tree_.size() / 2;
-    const Point middle = midpoint(from.at, to.at);
+    // Near the side's middle, or its end that is a point.
+    const Point middle = a < point_count_ && b < point_count_ ? midpoint(from.at, to.at) : origin;
     const auto distance = [&](const Box& box) {
         const double dx = std::max({box.min.x - middle.x, 0.0, middle.x - box.max.x});
         const double dy = std::max({box.min.y - middle.y, 0.0, middle.y - box.max.y});
         return dx * dx + dy * dy;
     };
-    visits_.assign(1, {1, 0, point_count_});
+    visits_.assign(1, {1, 0, static_cast<Index>(tree_order_.size())});
     while (!visits_.empty()) {
         const auto [node, begin, end] = visits_.back();
         visits_.pop_back();
@@ -228,8 +248,11 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
         if (here.least == NO_INDEX || Age{here.least} + 3 >= threshold || ruled_out(here.box)) continue;
         if (node >= leaves) {
             step(end - begin);
-            for (const Index v : std::span(tree_order_).subspan(begin, end - begin)) {
-                if (age(v) < threshold && beats(v)) {
+            for (const Index earliest : std::span(tree_order_).subspan(begin, end - begin)) {
+                if (age(earliest) >= threshold) continue;
+                // The copy that the mesh of the older points holds.
+                const Index v = copy_below(earliest, threshold);
+                if (beats(v)) {
                     best = v;
                     take_circle();
                 }
