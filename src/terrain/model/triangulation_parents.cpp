@@ -3,7 +3,6 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
-#include <optional>
 #include <span>
 #include <utility>
 
@@ -168,37 +167,35 @@ void Triangulation::plant_tree() {
 /// of the circle's edge where older points lie, however many younger ones the circle holds.
 ///
 /// Both tests take the points about an end of ab that is a point, not an enclosing corner. A point far off,
-/// as one written as 0 0 among national grid coordinates, sets those corners further off still, and a
-/// circle through one of them is all but straight where the points lie: measured from the corner, the
-/// rounding of its centre and radius would be metres.
+/// as one written as 0 0 among national grid coordinates, sets those corners further off still, and the
+/// rounding of a circle measured from one of them would be kilometres.
 Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
     if (tree_.empty()) plant_tree();
     const AgedPoint from = aged(a), to = aged(b);
-    const bool about_b = b < point_count_;
-    const Point origin = about_b ? to.at : from.at, side = to.at - from.at;
+    const bool about_a = a < point_count_;
+    const Point origin = (about_a ? from : to).at, side = to.at - from.at;
     constexpr double MARGIN = 1e-9, FLOOR = 1e-300;
-    // About the origin, a point p is inside the best one's circle where x p.x + y p.y + squared |p|^2 is
-    // above zero; `rounding` bounds how far each of the three may be off, over its magnitude. None while
-    // there is no best.
-    struct Circle {
-        double x = 0.0, y = 0.0, squared = 0.0;
-        Point rounding_xy{};
-        double rounding_squared = 0.0;
-    };
-    std::optional<Circle> circle;
+    // The best one's circle about the origin: its centre and radius, and how far those may be off. None while
+    // there is no best, or where the rounding may not be bounded.
+    Point centre{};
+    double radius = INFINITY;
     const auto take_circle = [&] {
-        circle.reset();
+        radius = INFINITY;
         if (best == NO_INDEX) return;
-        // The other two points of the circle, turning clockwise about the origin.
-        const Point u = (about_b ? from.at : vertices_[best].at) - origin;
-        const Point v = (about_b ? vertices_[best].at : to.at) - origin;
-        const double uu = dot(u, u), vv = dot(v, v);
-        const Circle found{u.y * vv - v.y * uu,
-                           v.x * uu - u.x * vv,
-                           cross(u, v),
-                           {std::abs(u.y) * vv + std::abs(v.y) * uu, std::abs(v.x) * uu + std::abs(u.x) * vv},
-                           std::abs(u.x * v.y) + std::abs(u.y * v.x)};
-        if (found.squared < 0.0 && std::isfinite(found.rounding_xy.x + found.rounding_xy.y)) circle = found;
+        // The circle's other two points, counter-clockwise from the origin.
+        const Point one = (about_a ? to.at : vertices_[best].at) - origin;
+        const Point other = (about_a ? vertices_[best].at : from.at) - origin;
+        const double spread =
+            std::max({std::abs(one.x), std::abs(one.y), std::abs(other.x), std::abs(other.y)});
+        if (!(spread > 1e-60 && spread < 1e60)) return;
+        const double twice = 2.0 * cross(one, other);
+        const double bound = 2.0 * (std::abs(one.x * other.y) + std::abs(one.y * other.x));
+        if (!(twice > 1e-6 * bound)) return;
+        const double s = dot(one, one), o = dot(other, other);
+        centre = {(s * other.y - o * one.y) / twice, (o * one.x - s * other.x) / twice};
+        const double found = std::sqrt(dot(centre, centre));
+        const double off = MARGIN * (bound / twice) * (found + spread) + FLOOR;
+        if (std::isfinite(found) && std::isfinite(off)) radius = found + off;
     };
     const auto beats = [&](Index v) {
         return v != a && v != b && v != best && orientation(from.at, to.at, vertices_[v].at) > 0 &&
@@ -219,21 +216,21 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
         const double turn = cross(side, leftmost);
         const double bound = MARGIN * (std::abs(side.x) * furthest.y + std::abs(side.y) * furthest.x) + FLOOR;
         if (turn < -bound && bound < INFINITY) return true;
-        if (!circle) return false;
-        // The most the circle's function takes on the box: its squared term, below zero, at the box's
-        // nearest point.
-        const double dx = std::max({low.x, 0.0, -high.x}), dy = std::max({low.y, 0.0, -high.y});
-        const double most = std::max(circle->x * low.x, circle->x * high.x) +
-                            std::max(circle->y * low.y, circle->y * high.y) +
-                            circle->squared * (dx * dx + dy * dy);
-        const double off = MARGIN * (circle->rounding_xy.x * furthest.x + circle->rounding_xy.y * furthest.y +
-                                     circle->rounding_squared * dot(furthest, furthest)) +
-                           FLOOR;
-        return most < -off && off < INFINITY;
+        // Too near to tell, as along the row of a grid that ab lies on: the box's own corner is exact, and
+        // where it is not left of ab, no point of the box is.
+        if (!(turn > bound) &&
+            orientation(from.at, to.at,
+                        {side.y > 0.0 ? box.min.x : box.max.x, side.x > 0.0 ? box.max.y : box.min.y}) <= 0)
+            return true;
+        if (radius == INFINITY) return false;
+        const double dx = std::max({low.x - centre.x, 0.0, centre.x - high.x});
+        const double dy = std::max({low.y - centre.y, 0.0, centre.y - high.y});
+        const double reach = radius + MARGIN * std::max(furthest.x, furthest.y);
+        return dx * dx + dy * dy > reach * reach;
     };
     const std::size_t leaves = tree_.size() / 2;
     // Near the side's middle, or its end that is a point.
-    const Point middle = a < point_count_ && b < point_count_ ? midpoint(from.at, to.at) : origin;
+    const Point middle = about_a && b < point_count_ ? midpoint(from.at, to.at) : origin;
     const auto distance = [&](const Box& box) {
         const double dx = std::max({box.min.x - middle.x, 0.0, middle.x - box.max.x});
         const double dy = std::max({box.min.y - middle.y, 0.0, middle.y - box.max.y});
@@ -251,7 +248,7 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
             for (const Index earliest : std::span(tree_order_).subspan(begin, end - begin)) {
                 if (age(earliest) >= threshold) continue;
                 // The copy that the mesh of the older points holds.
-                const Index v = copy_below(earliest, threshold);
+                const Index v = copies_.empty() ? earliest : copy_below(earliest, threshold);
                 if (beats(v)) {
                     best = v;
                     take_circle();
