@@ -124,6 +124,15 @@ def grid_with_copies(count):
     return [point for pair in zip(plan, itertools.repeat(middle)) for point in pair]
 
 
+def missing_as_zeros(noise, seed):
+    """A grid in row order whose missing points, one in ten, were written as 0 0, as some exports of a survey
+    write them."""
+    def make(count):
+        rng = random.Random(1000 + seed)  # apart from the noise's
+        return [(0.0, 0.0) if rng.random() < 0.1 else point for point in grid(count, "row order", noise, seed)]
+    return make
+
+
 KINDS = {"scattered": scattered, "grid in row order": grid_in_row_order}
 
 # Our core's time over the fair peer's at a million points.
@@ -152,6 +161,8 @@ SURVEYS = {
     "breaklines, then scattered": breaklines_then_scattered,
     "copies of 50 points": copies_of_a_few,
     "grid with copies of one point": grid_with_copies,
+    "grid, missing points as 0 0": missing_as_zeros(0.0, 19),
+    "1 mm grid, missing points as 0 0": missing_as_zeros(0.001, 20),
 }
 SURVEYS_LIMIT = 3
 
