@@ -212,16 +212,13 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
         const Point furthest{std::max(std::abs(low.x), std::abs(high.x)),
                              std::max(std::abs(low.y), std::abs(high.y))};
         // The corner furthest to the left, and a bound on the rounding of the turn of any corner.
-        const Point leftmost{side.y > 0.0 ? low.x : high.x, side.x > 0.0 ? high.y : low.y};
-        const double turn = cross(side, leftmost);
+        const Point leftmost{side.y > 0.0 ? box.min.x : box.max.x, side.x > 0.0 ? box.max.y : box.min.y};
+        const double turn = cross(side, leftmost - origin);
         const double bound = MARGIN * (std::abs(side.x) * furthest.y + std::abs(side.y) * furthest.x) + FLOOR;
         if (turn < -bound && bound < INFINITY) return true;
         // Too near to tell, as along the row of a grid that ab lies on: the box's own corner is exact, and
         // where it is not left of ab, no point of the box is.
-        if (!(turn > bound) &&
-            orientation(from.at, to.at,
-                        {side.y > 0.0 ? box.min.x : box.max.x, side.x > 0.0 ? box.max.y : box.min.y}) <= 0)
-            return true;
+        if (!(turn > bound) && orientation(from.at, to.at, leftmost) <= 0) return true;
         if (radius == INFINITY) return false;
         const double dx = std::max({low.x - centre.x, 0.0, centre.x - high.x});
         const double dy = std::max({low.y - centre.y, 0.0, centre.y - high.y});
@@ -247,7 +244,8 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
             step(end - begin);
             for (const Index earliest : std::span(tree_order_).subspan(begin, end - begin)) {
                 if (age(earliest) >= threshold) continue;
-                // The copy that the mesh of the older points holds.
+                // The copy that the mesh of the older points holds; without copies, the point itself, which
+                // spares the inner loop a call.
                 const Index v = copies_.empty() ? earliest : copy_below(earliest, threshold);
                 if (beats(v)) {
                     best = v;
