@@ -386,6 +386,13 @@ private:
         Index node, begin, end;
     };
     std::vector<Visit> visits_;
+    /// The face of the mesh of the points older than `threshold` that the last search of the tree found:
+    /// counter-clockwise, the apex last.
+    struct Found {
+        Made face{NO_INDEX, NO_INDEX, NO_INDEX};
+        Age threshold = 0;
+    };
+    Found last_found_;
 
     // Of the current insertion; members only to keep their memory.
     std::vector<Index> cavity_;

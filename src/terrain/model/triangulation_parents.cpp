@@ -170,6 +170,15 @@ void Triangulation::plant_tree() {
 /// as one written as 0 0 among national grid coordinates, sets those corners further off still, and the
 /// rounding of a circle measured from one of them would be kilometres.
 Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
+    // Both faces of a comparison often go back to one face of the older points, which the first search
+    // found: along a noisy row, the thin face of three of its points, over whose two sides the next row
+    // went on.
+    if (threshold == last_found_.threshold) {
+        const Made& face = last_found_.face;
+        for (std::size_t side = 0; side < 3; ++side) {
+            if (face[side] == a && face[next(side)] == b) return face[previous(side)];
+        }
+    }
     if (tree_.empty()) plant_tree();
     const AgedPoint from = aged(a), to = aged(b);
     const bool about_a = a < point_count_;
@@ -261,6 +270,7 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
         visits_.push_back(right_first ? left : right);
         visits_.push_back(right_first ? right : left);
     }
+    last_found_ = {{a, b, best}, threshold};
     return best;
 }
 
