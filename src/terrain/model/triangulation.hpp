@@ -300,6 +300,8 @@ private:
     Index copy_below(Index vertex, Age limit) const;
     Made parent(const Made& face);
     Index apex(Index a, Index b, Index maker);
+    bool better_apex(Index a, Index b, Index best, Index v) const;
+    Index best_neighbour(Index a, Index b, Index maker, Age below);
     void plant_tree();
     Index apex_by_tree(Index a, Index b, Age threshold, Index best);
     std::size_t place_of(Index a, Index b, const Made& in) const;

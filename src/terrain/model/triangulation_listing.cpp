@@ -116,13 +116,23 @@ Triangulation::Run Triangulation::run_below(const Made& face) {
         latest = vertex;
     }
     step(number - last + 1);
+    // A point beyond the side older than the walk bounds the run: there the circle of the face before the run
+    // lies within that point's, so a point outside it made no face of the run, nor did any before it. Where
+    // the numbers do not follow the plan, the best of the maker's neighbours mostly shows the run to be the
+    // maker alone, with no search of the tree. A walk that went its whole length is a fan, which the bound
+    // seldom ends.
+    Index bound = NO_INDEX;
+    if (walked_.size() >= LEAST_WALKED && number - last < MOST_WALKED)
+        bound = best_neighbour(a, b, maker, age(by_number_[last]));
     // Where no fan stands, the parent is found from the maker's neighbours, which is quicker.
-    if (walked_.size() < LEAST_WALKED) {
+    if (walked_.size() < LEAST_WALKED || (bound != NO_INDEX && !inside(bound, by_number_[walked_.front()]))) {
         const Made parent_face = remembered_parent(face);
         return {number,
                 *std::ranges::find_if(parent_face, [&](Index corner) { return corner != a && corner != b; })};
     }
-    const Index guess = last > 0 && beyond(by_number_[last - 1]) ? by_number_[last - 1] : NO_INDEX;
+    const Index guess = bound != NO_INDEX                          ? bound
+                        : last > 0 && beyond(by_number_[last - 1]) ? by_number_[last - 1]
+                                                                   : NO_INDEX;
     const Index then = apex_by_tree(a, b, age(by_number_[last]), guess);
     // The points walked, latest first, that lie inside its circle.
     const auto made_again =

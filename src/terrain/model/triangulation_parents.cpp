@@ -61,23 +61,10 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
     const Age threshold = age(maker);
     const Stage& stage = stages_[round_of(maker)];
     const AgedPoint from = aged(a), to = aged(b);
-    Index best = NO_INDEX;
+    Index best = best_neighbour(a, b, maker, threshold);
     const auto inside = [&](Index v) { return in_circle_by_age(from, to, aged(best), aged(v)) > 0; };
-    // Of an older point or NO_INDEX.
-    const auto beats = [&](Index v) {
-        return v != NO_INDEX && v != best && v != a && v != b && (best == NO_INDEX || inside(v)) &&
-               orientation(from.at, to.at, vertices_[v].at) > 0;
-    };
-
-    // Numbered below the size, so younger than it and the three corners.
+    const auto beats = [&](Index v) { return better_apex(a, b, best, v); };
     const Index start = copy_below(maker, Age{stage.size} + 3);
-    // The best of the maker's older neighbours is nearly always the apex, and its circle is small.
-    younger_.clear();
-    if (const Index earlier = copy_below(start, threshold); beats(earlier)) best = earlier;
-    for (const Index neighbour : around(stage, start)) {
-        if (age(neighbour) >= threshold) younger_.push_back(neighbour);
-        if (const Index older = copy_below(neighbour, threshold); beats(older)) best = older;
-    }
     for (Index corner = point_count_; best == NO_INDEX && corner < point_count_ + 3; ++corner) {
         if (beats(corner)) best = corner;
     }
@@ -113,6 +100,35 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
                 }
             }
         }
+    }
+    return best;
+}
+
+/// Whether `v`, an older point or NO_INDEX, is a better apex of ab than `best`: left of ab, and inside the
+/// circle through a, b and `best` if there is one.
+bool Triangulation::better_apex(Index a, Index b, Index best, Index v) const {
+    return v != NO_INDEX && v != best && v != a && v != b &&
+           (best == NO_INDEX || in_circle_by_age(aged(a), aged(b), aged(best), aged(v)) > 0) &&
+           orientation(vertices_[a].at, vertices_[b].at, vertices_[v].at) > 0;
+}
+
+/// Of the maker's neighbours in the mesh kept after its round and its own earlier copies, as the mesh of the
+/// points older than the maker holds them, the best apex of ab older than `below`, or NO_INDEX: with the
+/// maker's age, nearly always the apex, whose circle is small. Its younger neighbours are left in `younger_`.
+Index Triangulation::best_neighbour(Index a, Index b, Index maker, Age below) {
+    const Age threshold = age(maker);
+    const Stage& stage = stages_[round_of(maker)];
+    // Numbered below the size, so younger than it and the three corners.
+    const Index start = copy_below(maker, Age{stage.size} + 3);
+    younger_.clear();
+    Index best = NO_INDEX;
+    const auto take = [&](Index older) {
+        if (older != NO_INDEX && age(older) < below && better_apex(a, b, best, older)) best = older;
+    };
+    take(copy_below(start, threshold));
+    for (const Index neighbour : around(stage, start)) {
+        if (age(neighbour) >= threshold) younger_.push_back(neighbour);
+        take(copy_below(neighbour, threshold));
     }
     return best;
 }
