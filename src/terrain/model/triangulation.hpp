@@ -204,8 +204,10 @@ private:
     static constexpr std::uint64_t ALLOWED = 1 << 14, ALLOWED_IN_TRIAL = 1 << 10;
     /// Before the rounds, they are tried on this many times the points inserted so far.
     static constexpr std::size_t TRIED = 4;
-    /// A run below a face is walked this far at a time, and taken as a run from this length.
-    static constexpr Index MOST_WALKED = 64, LEAST_WALKED = 2;
+    /// A run below a face is walked this far at a time, and taken as a run from this length. Where a
+    /// comparison goes back past one walk, as along the whole row before on a grid whose enclosing corners a
+    /// far point set far off, each next walk goes twice as far, up to the longest.
+    static constexpr Index MOST_WALKED = 64, LONGEST_WALKED = 4096, LEAST_WALKED = 2;
 
     static constexpr std::size_t next(std::size_t side) { return side == 2 ? 0 : side + 1; }
     static constexpr std::size_t previous(std::size_t side) { return side == 0 ? 2 : side - 1; }
@@ -319,7 +321,7 @@ private:
         Index first;
         Index then;
     };
-    Run run_below(const Made& face);
+    Run run_below(const Made& face, Index walk);
     bool replaces_copy(Index vertex) const;
     Run copies_below(const Made& face);
     Index earliest_copy_after(Index vertex, Age ends) const;
@@ -327,7 +329,7 @@ private:
     struct Parted {
         Made one, one_before, other, other_before;
     };
-    Parted back_in_fan(const Made& one, const Made& other);
+    Parted back_in_fan(const Made& one, const Made& other, Index walk);
 
     Index point_count_;
     LargeArray<Vertex> vertices_;  ///< the points, then the corners of the super triangle
@@ -359,7 +361,9 @@ private:
     std::uint64_t searched_ = 0;
     std::uint64_t most_steps_ = UINT64_MAX;
     /// A sign settled without rounding counts for this many steps, and those of the listing count from here.
-    static constexpr std::uint64_t SETTLED_STEPS = 32;
+    /// Many more would give up the rounds on an exact grid with points left out, whose ties are many, where
+    /// they take half the time of its order.
+    static constexpr std::uint64_t SETTLED_STEPS = 8;
     std::uint64_t settled_before_ = 0;
     /// What a search throws once the steps so far are more than the listing may take. The signs settled are
     /// counted only each `CHECKED` steps, which the budget hardly notices.

@@ -33,11 +33,11 @@ std::uint64_t Triangulation::birth_of(const Made& face) const {
 /// Of two faces, which came first. Each turn takes two faces of one maker back to the faces across their
 /// sides, until the makers differ or the two meet in one face.
 bool Triangulation::older(Made one, Made other) {
-    for (;;) {
+    for (Index walk = MOST_WALKED;; walk = std::min(2 * walk, LONGEST_WALKED)) {
         const Age one_maker = age(one[2]), other_maker = age(other[2]);
         if (one_maker != other_maker) return one_maker < other_maker;
         if (made_in_order(one[2])) return birth_of(one) < birth_of(other);
-        const Parted parted = back_in_fan(one, other);
+        const Parted parted = back_in_fan(one, other, walk);
         if (parted.one_before == parted.other_before) {
             return place_of(parted.one[0], parted.one[1], parted.one_before) <
                    place_of(parted.other[0], parted.other[1], parted.other_before);
@@ -51,10 +51,10 @@ bool Triangulation::older(Made one, Made other) {
 /// again, and the faces of one maker go back through fans of the points before it, one each, as far as the
 /// rows are long: those steps are taken a run at a time. While both faces' runs go on, neither goes first;
 /// where the shorter one ends, the two faces of that point are given with the faces across their sides.
-Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& other) {
+Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& other, Index walk) {
     const Index maker = vertices_[one[2]].number;
-    const Run one_run = runs_below_.find_or_make(one, [&] { return run_below(one); });
-    const Run other_run = runs_below_.find_or_make(other, [&] { return run_below(other); });
+    const Run one_run = runs_below_.find_or_make(one, [&] { return run_below(one, walk); });
+    const Run other_run = runs_below_.find_or_make(other, [&] { return run_below(other, walk); });
     const Index first = std::max(one_run.first, other_run.first);
     const auto made_by = [&](const Made& face, Index number) {
         return Made{face[0], face[1], by_number_[number]};
@@ -89,7 +89,7 @@ Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& ot
 /// circle of the face across the side, whose part short of the side is smaller still: it leaves that face as
 /// it was, and the walk passes it by. Any other such copy ends the walk, so that two runs hold the same
 /// points wherever both go, and pass by the same copies.
-Triangulation::Run Triangulation::run_below(const Made& face) {
+Triangulation::Run Triangulation::run_below(const Made& face, Index walk) {
     const Index a = face[0], b = face[1], maker = face[2];
     if (replaces_copy(maker)) return copies_below(face);
     const Index number = vertices_[maker].number;
@@ -103,7 +103,7 @@ Triangulation::Run Triangulation::run_below(const Made& face) {
     };
     walked_.clear();
     Index last = number;
-    for (Index latest = maker; number - last < MOST_WALKED && last > in_order_; --last) {
+    for (Index latest = maker; number - last < walk && last > in_order_; --last) {
         const Index vertex = by_number_[last - 1];
         if (age(vertex) <= ends) break;
         if (replaces_copy(vertex)) {
@@ -122,7 +122,7 @@ Triangulation::Run Triangulation::run_below(const Made& face) {
     // maker alone, with no search of the tree. A walk that went its whole length is a fan, which the bound
     // seldom ends.
     Index bound = NO_INDEX;
-    if (walked_.size() >= LEAST_WALKED && number - last < MOST_WALKED)
+    if (walked_.size() >= LEAST_WALKED && number - last < walk)
         bound = best_neighbour(a, b, maker, age(by_number_[last]));
     // Where no fan stands, the parent is found from the maker's neighbours, which is quicker.
     if (walked_.size() < LEAST_WALKED || (bound != NO_INDEX && !inside(bound, by_number_[walked_.front()]))) {
