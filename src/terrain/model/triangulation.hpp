@@ -303,7 +303,13 @@ private:
     Made parent(const Made& face);
     Index apex(Index a, Index b, Index maker);
     bool better_apex(Index a, Index b, Index best, Index v) const;
-    Index best_neighbour(Index a, Index b, Index maker, Age below);
+    struct MakerStage {
+        const Stage& stage;
+        Index start;
+        Age threshold;
+    };
+    MakerStage stage_of(Index maker) const;
+    Index best_neighbour(Index a, Index b, const MakerStage& made, Age below);
     void plant_tree();
     Index apex_by_tree(Index a, Index b, Age threshold, Index best);
     std::size_t place_of(Index a, Index b, const Made& in) const;

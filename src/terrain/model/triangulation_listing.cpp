@@ -123,7 +123,7 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk) {
     // seldom ends.
     Index bound = NO_INDEX;
     if (walked_.size() >= LEAST_WALKED && number - last < walk)
-        bound = best_neighbour(a, b, maker, age(by_number_[last]));
+        bound = best_neighbour(a, b, stage_of(maker), age(by_number_[last]));
     // Where no fan stands, the parent is found from the maker's neighbours, which is quicker.
     if (walked_.size() < LEAST_WALKED || (bound != NO_INDEX && !inside(bound, by_number_[walked_.front()]))) {
         const Made parent_face = remembered_parent(face);

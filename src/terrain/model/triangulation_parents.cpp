@@ -58,13 +58,14 @@ Triangulation::Made Triangulation::parent(const Made& face) {
 /// but never as far as any older point: a younger point found there outside may be inside the next circle, so
 /// the flood starts again whenever the best changes, which is seldom.
 Index Triangulation::apex(Index a, Index b, Index maker) {
-    const Age threshold = age(maker);
-    const Stage& stage = stages_[round_of(maker)];
+    const MakerStage made = stage_of(maker);
+    const Age threshold = made.threshold;
+    const Stage& stage = made.stage;
+    const Index start = made.start;
     const AgedPoint from = aged(a), to = aged(b);
-    Index best = best_neighbour(a, b, maker, threshold);
+    Index best = best_neighbour(a, b, made, threshold);
     const auto inside = [&](Index v) { return in_circle_by_age(from, to, aged(best), aged(v)) > 0; };
     const auto beats = [&](Index v) { return better_apex(a, b, best, v); };
-    const Index start = copy_below(maker, Age{stage.size} + 3);
     for (Index corner = point_count_; best == NO_INDEX && corner < point_count_ + 3; ++corner) {
         if (beats(corner)) best = corner;
     }
@@ -112,23 +113,26 @@ bool Triangulation::better_apex(Index a, Index b, Index best, Index v) const {
            orientation(vertices_[a].at, vertices_[b].at, vertices_[v].at) > 0;
 }
 
+/// The mesh kept after the maker's round, the copy of the maker that stands in it, and the maker's age.
+Triangulation::MakerStage Triangulation::stage_of(Index maker) const {
+    const Stage& stage = stages_[round_of(maker)];
+    // Numbered below the size, so younger than it and the three corners.
+    return {stage, copy_below(maker, Age{stage.size} + 3), age(maker)};
+}
+
 /// Of the maker's neighbours in the mesh kept after its round and its own earlier copies, as the mesh of the
 /// points older than the maker holds them, the best apex of ab older than `below`, or NO_INDEX: with the
 /// maker's age, nearly always the apex, whose circle is small. Its younger neighbours are left in `younger_`.
-Index Triangulation::best_neighbour(Index a, Index b, Index maker, Age below) {
-    const Age threshold = age(maker);
-    const Stage& stage = stages_[round_of(maker)];
-    // Numbered below the size, so younger than it and the three corners.
-    const Index start = copy_below(maker, Age{stage.size} + 3);
+Index Triangulation::best_neighbour(Index a, Index b, const MakerStage& made, Age below) {
     younger_.clear();
     Index best = NO_INDEX;
     const auto take = [&](Index older) {
         if (older != NO_INDEX && age(older) < below && better_apex(a, b, best, older)) best = older;
     };
-    take(copy_below(start, threshold));
-    for (const Index neighbour : around(stage, start)) {
-        if (age(neighbour) >= threshold) younger_.push_back(neighbour);
-        take(copy_below(neighbour, threshold));
+    take(copy_below(made.start, made.threshold));
+    for (const Index neighbour : around(made.stage, made.start)) {
+        if (age(neighbour) >= made.threshold) younger_.push_back(neighbour);
+        take(copy_below(neighbour, made.threshold));
     }
     return best;
 }
