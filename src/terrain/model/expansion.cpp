@@ -7,14 +7,6 @@
 namespace qorv::terrain {
 namespace {
 
-/// The rounded sum and what the rounding left out, for any two doubles.
-std::pair<double, double> two_sum(double a, double b) {
-    const double sum = a + b;
-    const double b_part = sum - a;
-    const double a_part = sum - b_part;
-    return {sum, (a - a_part) + (b - b_part)};
-}
-
 /// A double as two halves of 26 bits or fewer each, whose products with another such half are exact.
 std::pair<double, double> halves(double a) {
     constexpr double splitter = 0x1p27 + 1.0;
@@ -34,8 +26,6 @@ std::pair<double, double> two_product(double a, double b) {
 }
 
 }  // namespace
-
-bool subtracts_exactly(double a, double b) { return two_sum(a, -b).second == 0.0; }
 
 Expansion::Expansion(const Expansion& other) : size_(other.size_) {
     std::copy_n(other.parts_.begin(), size_, parts_.begin());

@@ -9,11 +9,20 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace qorv::terrain {
 
+/// The rounded sum and what the rounding left out, for any two doubles.
+inline std::pair<double, double> two_sum(double a, double b) {
+    const double sum = a + b;
+    const double b_part = sum - a;
+    const double a_part = sum - b_part;
+    return {sum, (a - a_part) + (b - b_part)};
+}
+
 /// Whether a - b is a double, so that rounding it loses nothing.
-bool subtracts_exactly(double a, double b);
+inline bool subtracts_exactly(double a, double b) { return two_sum(a, -b).second == 0.0; }
 
 class Expansion {
 public:

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 
@@ -107,6 +109,36 @@ private:
     }
 };
 
+/// Whether `from` - `to` loses nothing in rounding.
+bool differs_exactly(Point from, Point to) {
+    return subtracts_exactly(from.x, to.x) && subtracts_exactly(from.y, to.y);
+}
+
+/// Whether exact differences are each a whole number of 2^-bits of the power of two above the largest: then a
+/// determinant whose terms need no more than 53 bits at that grain is exact in doubles. The points of a grid,
+/// as a raster's export gives them, stand at whole numbers of a unit, and the many ties of its rows and
+/// squares are settled so at little more than the filter's cost. Far from 1 a product of four could overflow
+/// or underflow, and no grain is taken there.
+bool on_grain(std::initializer_list<double> differences, int bits) {
+    constexpr int GRAIN_RANGE = 200;
+    double largest = 0.0;
+    for (const double difference : differences) largest = std::max(largest, std::abs(difference));
+    if (largest == 0.0) return true;
+    // The exponent with which the largest lies in [2^(exponent - 1), 2^exponent), read from its bits.
+    constexpr int SHIFT = 52, BIAS = 1022;
+    const int exponent = static_cast<int>(std::bit_cast<std::uint64_t>(largest) >> SHIFT) - BIAS;
+    if (std::abs(exponent) > GRAIN_RANGE) return false;
+    const double per_grain = std::bit_cast<double>(std::uint64_t(BIAS + 1 + bits - exponent) << SHIFT);
+    for (const double difference : differences) {
+        // Below 2^bits in size, so that the conversion is exact where the count is whole.
+        const double grains = difference * per_grain;
+        if (grains != static_cast<double>(static_cast<std::int64_t>(grains))) return false;
+    }
+    return true;
+}
+
+int sign_of(double value) { return value > 0.0 ? 1 : value < 0.0 ? -1 : 0; }
+
 Expansion exact_cross(Point u, Point v) {
     return Expansion::product(u.x, v.y) - Expansion::product(u.y, v.x);
 }
@@ -114,30 +146,27 @@ Expansion exact_squared_length(Point u) {
     return Expansion::product(u.x, u.x) + Expansion::product(u.y, u.y);
 }
 
-/// How many signs the two below have settled on this thread.
+/// How many signs the two below have settled on this thread: those that the grain left open.
 thread_local std::uint64_t settled_exactly = 0;
 
-}  // namespace
-
-namespace detail {
-
-int settled_orientation(Point a, Point b, Point c) {
+// Out of line, so that their large stack frames are set up only where the grain does not settle the sign.
+QORV_NEVER_INLINE int expanded_orientation(Point a, Point b, Point c) {
     ++settled_exactly;
     const ScaledDifferences<2> scaled({b, c}, a);
     const auto [u, v] = scaled.vectors;
     if (scaled.finite && !scaled.near_one) {
-        if (const auto sign = filtered_orientation(u, v)) return *sign;
+        if (const auto sign = detail::filtered_orientation(u, v)) return *sign;
     }
     if (scaled.exact) return exact_cross(u, v).sign();
     return exact_orientation(a, b, c);
 }
 
-int settled_in_circle(Point a, Point b, Point c, Point p) {
+QORV_NEVER_INLINE int expanded_in_circle(Point a, Point b, Point c, Point p) {
     ++settled_exactly;
     const ScaledDifferences<3> scaled({a, b, c}, p);
     const auto [u, v, w] = scaled.vectors;
     if (scaled.finite && !scaled.near_one) {
-        if (const auto sign = filtered_in_circle(u, v, w)) return *sign;
+        if (const auto sign = detail::filtered_in_circle(u, v, w)) return *sign;
     }
     if (scaled.exact) {
         return (exact_squared_length(u) * exact_cross(v, w) + exact_squared_length(v) * exact_cross(w, u) +
@@ -145,6 +174,28 @@ int settled_in_circle(Point a, Point b, Point c, Point p) {
             .sign();
     }
     return exact_in_circle(a, b, c, p);
+}
+
+}  // namespace
+
+namespace detail {
+
+int settled_orientation(Point a, Point b, Point c) {
+    const Point u = b - a, v = c - a;
+    // Each product a whole number of grains below 2^52, and their difference below 2^53.
+    if (differs_exactly(b, a) && differs_exactly(c, a) && on_grain({u.x, u.y, v.x, v.y}, 26))
+        return sign_of(cross(u, v));
+    return expanded_orientation(a, b, c);
+}
+
+int settled_in_circle(Point a, Point b, Point c, Point p) {
+    const Point u = a - p, v = b - p, w = c - p;
+    // Each lift and cross product below 2^25 grains squared, their products below 2^50 grains to the fourth,
+    // and the sum below 2^52.
+    if (differs_exactly(a, p) && differs_exactly(b, p) && differs_exactly(c, p) &&
+        on_grain({u.x, u.y, v.x, v.y, w.x, w.y}, 12))
+        return sign_of(rounded_in_circle(u, v, w));
+    return expanded_in_circle(a, b, c, p);
 }
 
 }  // namespace detail

@@ -52,8 +52,9 @@ QORV_ALWAYS_INLINE std::optional<int> filtered_in_circle(Point u, Point v, Point
     return std::nullopt;
 }
 
-/// The rare signs that the filters leave open. Out of line: the expansions need a large stack frame, and one
-/// that the common path shared would be probed and touched on every call.
+/// The rare signs that the filters leave open: in doubles where the points stand on a fine enough grain, else
+/// by expansions. Out of line: the expansions need a large stack frame, and one that the common path shared
+/// would be probed and touched on every call.
 QORV_NEVER_INLINE int settled_orientation(Point a, Point b, Point c);
 QORV_NEVER_INLINE int settled_in_circle(Point a, Point b, Point c, Point p);
 
@@ -95,8 +96,8 @@ QORV_ALWAYS_INLINE int in_circle_by_age(AgedPoint a, AgedPoint b, AgedPoint c, A
     return detail::on_circle_by_age(a, b, c, p);
 }
 
-/// How many signs this thread has left to the evaluation without rounding, so far: each costs as much as
-/// some tens that the filter settles.
+/// How many signs this thread has left to the expansions, so far: each costs as much as some tens that the
+/// filter settles. Those that a grid's grain settles cost a few and are not counted.
 std::uint64_t signs_settled_exactly();
 
 }  // namespace qorv::terrain

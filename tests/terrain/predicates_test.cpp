@@ -1,0 +1,96 @@
+#include "terrain/model/predicates.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <utility>
+
+namespace qorv::terrain {
+namespace {
+
+__extension__ typedef __int128 Wide;
+
+int sign_of(Wide value) { return value > 0 ? 1 : value < 0 ? -1 : 0; }
+
+struct Whole {
+    Wide x, y;
+};
+
+Wide cross(Whole u, Whole v) { return u.x * v.y - u.y * v.x; }
+Wide lift(Whole u) { return u.x * u.x + u.y * u.y; }
+Whole minus(Whole a, Whole b) { return {a.x - b.x, a.y - b.y}; }
+
+/// Points on grids of whole numbers of a unit, some far from the origin and some of a power of two's size,
+/// whose signs integer arithmetic gives exactly. The larger spans reach past the grain that doubles can
+/// settle, so that both ways of settling a tie are taken.
+TEST(Predicates, SettleGridsAsWholeNumbersDo) {
+    struct Grid {
+        double offset, unit;
+        int span;
+    };
+    const Grid grids[] = {
+        {7.4e6, 1.0, 6},          // national grid, 1 m
+        {5.5e6, 0.25, 40},        // a quarter of a metre
+        {5e5, 1.0, 3000},         // the grain of the circle test reached and passed
+        {0.0, 1.0, 70000},        // far passed
+        {0.0, 1.0, 200000000},    // and that of the orientation
+        {1e15, 1.0, 9},           // whole numbers near the end of a double's bits
+        {0.0, 0x1p-1000, 30},     // differences too small for a grain
+        {0.0, 0x1p900, 30},       // products too large for one
+        {-3.0e6, 0x1p-20, 5000},  // a fine grain
+    };
+    std::mt19937_64 random(11);
+    for (const Grid& grid : grids) {
+        SCOPED_TRACE(grid.span);
+        std::uniform_int_distribution<int> pick(0, grid.span), small(-7, 7);
+        const auto at = [&](Whole whole) {
+            return Point{grid.offset + static_cast<double>(whole.x) * grid.unit,
+                         grid.offset + static_cast<double>(whole.y) * grid.unit};
+        };
+        int ties = 0;
+        for (int k = 0; k < 20000; ++k) {
+            const auto pick_whole = [&] { return Whole{pick(random), pick(random)}; };
+            Whole wa = pick_whole(), wb = pick_whole(), wc = pick_whole(), wp = pick_whole();
+            // Of every three cases, one takes the corners of a rectangle, which lie on one circle, and one
+            // three points on a line, the last moved by a unit in half of them: ties and near ties with the
+            // grid's largest differences, where rounding errs if anything does.
+            const bool moved = k % 6 >= 3;
+            if (k % 3 == 0) {
+                wb = {wa.x, wc.y};
+                wp = {wc.x + moved, wa.y};
+            } else if (k % 3 == 1) {
+                const Whole step{small(random), small(random)};
+                const Wide m = pick(random) / 8 + 1, n = pick(random) / 8 + 1;
+                wb = {wa.x + m * step.x, wa.y + m * step.y};
+                wc = {wa.x + n * step.x + moved, wa.y + n * step.y};
+            }
+            const Point a = at(wa), b = at(wb), c = at(wc), p = at(wp);
+            const int turn = sign_of(cross(minus(wb, wa), minus(wc, wa)));
+            ASSERT_EQ(orientation(a, b, c), turn);
+            const Whole u = minus(wa, wp), v = minus(wb, wp), w = minus(wc, wp);
+            const int circle = sign_of(lift(u) * cross(v, w) + lift(v) * cross(w, u) + lift(w) * cross(u, v));
+            ASSERT_EQ(in_circle(a, b, c, p), circle);
+            ties += (turn == 0) + (circle == 0);
+        }
+        EXPECT_GT(ties, 1000);
+    }
+}
+
+/// Consecutive Fibonacci numbers (f, g) and (g, f + g) turn by one unit, however large: the nearest that
+/// whole numbers come to a line, on both sides of the size where doubles round their products.
+TEST(Predicates, TellTheTurnOfLongNearlyParallelSides) {
+    for (const double offset : {0.0, 7.4e6}) {
+        double f = 1.0, g = 1.0;
+        for (int n = 0; g < 0x1p40; ++n) {
+            const Point a{offset, offset}, b{offset + f, offset + g}, c{offset + g, offset + f + g};
+            const int turn = n % 2 == 0 ? 1 : -1;
+            ASSERT_EQ(orientation(a, b, c), turn) << g;
+            ASSERT_EQ(orientation(a, c, b), -turn) << g;
+            f = std::exchange(g, f + g);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qorv::terrain
