@@ -48,9 +48,9 @@ TEST(Predicates, SettleGridsAsWholeNumbersDo) {
             return Point{grid.offset + static_cast<double>(whole.x) * grid.unit,
                          grid.offset + static_cast<double>(whole.y) * grid.unit};
         };
+        const auto pick_whole = [&] { return Whole{pick(random), pick(random)}; };
         int ties = 0;
         for (int k = 0; k < 20000; ++k) {
-            const auto pick_whole = [&] { return Whole{pick(random), pick(random)}; };
             Whole wa = pick_whole(), wb = pick_whole(), wc = pick_whole(), wp = pick_whole();
             // Of every three cases, one takes the corners of a rectangle, which lie on one circle, and one
             // three points on a line, the last moved by a unit in half of them: ties and near ties with the

@@ -58,6 +58,11 @@ int exact_in_circle(Point a, Point b, Point c, Point p) {
     return sum.sign();
 }
 
+/// Whether `from` - `to` loses nothing in rounding.
+bool differs_exactly(Point from, Point to) {
+    return subtracts_exactly(from.x, to.x) && subtracts_exactly(from.y, to.y);
+}
+
 /// Differences taken at the scale of the largest, which leaves every sign as it was. Far from 1 the filters
 /// overflow or underflow; near it they settle nearly every sign, and the expansions stay exact.
 template <std::size_t N>
@@ -72,7 +77,7 @@ public:
         double largest = 0.0;
         for (std::size_t i = 0; i < N; ++i) {
             vectors[i] = from[i] - to;
-            exact = exact && subtracts_exactly(from[i].x, to.x) && subtracts_exactly(from[i].y, to.y);
+            exact = exact && differs_exactly(from[i], to);
             largest = std::max({largest, std::abs(vectors[i].x), std::abs(vectors[i].y)});
         }
         finite = std::isfinite(largest);
@@ -108,11 +113,6 @@ private:
         for (Point& vector : vectors) vector = {vector.x * power_of_two, vector.y * power_of_two};
     }
 };
-
-/// Whether `from` - `to` loses nothing in rounding.
-bool differs_exactly(Point from, Point to) {
-    return subtracts_exactly(from.x, to.x) && subtracts_exactly(from.y, to.y);
-}
 
 /// Whether exact differences are each a whole number of 2^-bits of the power of two above the largest: then a
 /// determinant whose terms need no more than 53 bits at that grain is exact in doubles. The points of a grid,
