@@ -396,6 +396,8 @@ private:
     std::vector<Index> tree_order_;  ///< the vertices, each node's a run of them
     struct Visit {
         Index node, begin, end;
+        /// In a search, how many times the best had changed when the node was opened.
+        std::uint32_t circle = 0;
     };
     std::vector<Visit> visits_;
     /// The face of the mesh of the points older than `threshold` that the last search of the tree found:

@@ -151,7 +151,7 @@ void Triangulation::plant_tree() {
     tree_.assign(2 * std::size_t{leaves}, {nothing, NO_INDEX});
     visits_.assign(1, {1, 0, count});
     while (!visits_.empty()) {
-        const auto [node, begin, end] = visits_.back();
+        const auto [node, begin, end, circle] = visits_.back();
         visits_.pop_back();
         const auto first = tree_order_.begin() + begin, last = tree_order_.begin() + end;
         if (node >= leaves) {
@@ -262,13 +262,21 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
         const double dy = std::max({box.min.y - middle.y, 0.0, middle.y - box.max.y});
         return dx * dx + dy * dy;
     };
-    visits_.assign(1, {1, 0, static_cast<Index>(tree_order_.size())});
-    while (!visits_.empty()) {
-        const auto [node, begin, end] = visits_.back();
-        visits_.pop_back();
+    // Whether a node may hold a better apex: a point older than the threshold, in a box that is not ruled
+    // out.
+    const auto open = [&](Index node) {
         step();
         const Node& here = tree_[node];
-        if (here.least == NO_INDEX || Age{here.least} + 3 >= threshold || ruled_out(here.box)) continue;
+        return here.least != NO_INDEX && Age{here.least} + 3 < threshold && !ruled_out(here.box);
+    };
+    // A node opened before the best changed is tried again against the new circle.
+    std::uint32_t circles = 0;
+    visits_.clear();
+    if (open(1)) visits_.push_back({1, 0, static_cast<Index>(tree_order_.size()), circles});
+    while (!visits_.empty()) {
+        const auto [node, begin, end, circle] = visits_.back();
+        visits_.pop_back();
+        if (circle != circles && ruled_out(tree_[node].box)) continue;
         if (node >= leaves) {
             step(end - begin);
             for (const Index earliest : std::span(tree_order_).subspan(begin, end - begin)) {
@@ -279,16 +287,24 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
                 if (beats(v)) {
                     best = v;
                     take_circle();
+                    ++circles;
                 }
             }
             continue;
         }
-        // The nearer child is searched first: the apex lies near ab, and its circle rules out the most.
         const Index half = begin + (end - begin) / 2;
-        const bool right_first = distance(tree_[2 * node + 1].box) < distance(tree_[2 * node].box);
-        const Visit left{2 * node, begin, half}, right{2 * node + 1, half, end};
-        visits_.push_back(right_first ? left : right);
-        visits_.push_back(right_first ? right : left);
+        const Visit left{2 * node, begin, half, circles}, right{2 * node + 1, half, end, circles};
+        const bool left_open = open(left.node), right_open = open(right.node);
+        if (left_open && right_open) {
+            // The nearer child is searched first: the apex lies near ab, and its circle rules out the most.
+            const bool right_first = distance(tree_[right.node].box) < distance(tree_[left.node].box);
+            visits_.push_back(right_first ? left : right);
+            visits_.push_back(right_first ? right : left);
+        } else if (left_open) {
+            visits_.push_back(left);
+        } else if (right_open) {
+            visits_.push_back(right);
+        }
     }
     last_found_ = {{a, b, best}, threshold};
     return best;
