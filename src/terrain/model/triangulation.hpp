@@ -204,10 +204,14 @@ private:
     static constexpr std::uint64_t ALLOWED = 1 << 14, ALLOWED_IN_TRIAL = 1 << 10;
     /// Before the rounds, they are tried on this many times the points inserted so far.
     static constexpr std::size_t TRIED = 4;
-    /// A run below a face is walked this far at a time, and taken as a run from this length. Where a
-    /// comparison goes back past one walk, as along the whole row before on a grid whose enclosing corners a
-    /// far point set far off, each next walk goes twice as far, up to the longest.
-    static constexpr Index MOST_WALKED = 64, LONGEST_WALKED = 4096, LEAST_WALKED = 2;
+    /// A run below a face is walked at first twice as far as the runs found lately were long, within these
+    /// bounds, and taken as a run from the least length. A walk past the run costs a test a point, one short
+    /// of it a search of the tree: the runs of a survey's rows are as long as its noise is small, a few
+    /// points at 10 cm and some tens at 1 mm. Where a comparison goes back past one walk, as along the whole
+    /// row before on a grid whose enclosing corners a far point set far off, each next walk goes twice as
+    /// far, up to the longest.
+    static constexpr Index FEWEST_WALKED = 16, MOST_WALKED = 64, LONGEST_WALKED = 4096, LEAST_WALKED = 2;
+    Index first_walk() const { return std::clamp(runs_found_ / 4, FEWEST_WALKED, MOST_WALKED); }
 
     static constexpr std::size_t next(std::size_t side) { return side == 2 ? 0 : side + 1; }
     static constexpr std::size_t previous(std::size_t side) { return side == 0 ? 2 : side - 1; }
@@ -362,6 +366,7 @@ private:
     std::vector<Index> by_number_;  ///< the vertex of each point, by its number
     std::vector<Index> seen_;       ///< by vertex, the last search that reached it
     std::vector<Index> walked_;     ///< of the latest run's walk, the numbers of the points that it took
+    Index runs_found_ = 4 * MOST_WALKED;  ///< eight times the mean length of the runs lately found
     Index searches_ = 0;
     /// The steps of the parents' searches: points flooded and walked, nodes and the points of their leaves.
     std::uint64_t searched_ = 0;

@@ -33,7 +33,7 @@ std::uint64_t Triangulation::birth_of(const Made& face) const {
 /// Of two faces, which came first. Each turn takes two faces of one maker back to the faces across their
 /// sides, until the makers differ or the two meet in one face.
 bool Triangulation::older(Made one, Made other) {
-    for (Index walk = MOST_WALKED;; walk = std::min(2 * walk, LONGEST_WALKED)) {
+    for (Index walk = first_walk();; walk = std::min(2 * walk, LONGEST_WALKED)) {
         const Age one_maker = age(one[2]), other_maker = age(other[2]);
         if (one_maker != other_maker) return one_maker < other_maker;
         if (made_in_order(one[2])) return birth_of(one) < birth_of(other);
@@ -137,6 +137,7 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk) {
     // The points walked, latest first, that lie inside its circle.
     const auto made_again =
         std::ranges::partition_point(walked_, [&](Index walked) { return inside(then, by_number_[walked]); });
+    runs_found_ += static_cast<Index>(made_again - walked_.begin()) - runs_found_ / 8;
     return {made_again == walked_.begin() ? number : *std::prev(made_again), then};
 }
 
