@@ -49,7 +49,7 @@ TEST(Predicates, SettleGridsAsWholeNumbersDo) {
                          grid.offset + static_cast<double>(whole.y) * grid.unit};
         };
         const auto pick_whole = [&] { return Whole{pick(random), pick(random)}; };
-        int ties = 0;
+        int ties = 0, beyond = 0, settled_beyond = 0;
         for (int k = 0; k < 20000; ++k) {
             Whole wa = pick_whole(), wb = pick_whole(), wc = pick_whole(), wp = pick_whole();
             // Of every three cases, one takes the corners of a rectangle, which lie on one circle, and one
@@ -72,9 +72,68 @@ TEST(Predicates, SettleGridsAsWholeNumbersDo) {
             const int circle = sign_of(lift(u) * cross(v, w) + lift(v) * cross(w, u) + lift(w) * cross(u, v));
             ASSERT_EQ(in_circle(a, b, c, p), circle);
             ties += (turn == 0) + (circle == 0);
+            // The circles through ab: c's turn, and with both beyond the side, whether p lies inside c's
+            // circle.
+            const SideCircles circles(a, b);
+            const SideCircles::Place of_c = circles.place(c), of_p = circles.place(p);
+            if (const auto settled = SideCircles::turn(of_c)) {
+                ASSERT_EQ(*settled, turn);
+            }
+            if (turn > 0 && orientation(a, b, p) > 0) {
+                const auto settled = SideCircles::inside(of_p, of_c);
+                if (settled) {
+                    ASSERT_EQ(*settled, circle > 0);
+                }
+                ASSERT_TRUE(circle != 0 || !settled);
+                ++beyond;
+                settled_beyond += settled.has_value();
+            }
         }
         EXPECT_GT(ties, 1000);
+        EXPECT_GT(beyond, 1000);
+        // Settled but where rounding has no bound, or the points lie on one circle.
+        if (grid.unit == 1.0 && grid.offset != 1e15) {
+            EXPECT_GT(settled_beyond, beyond / 2);
+        }
     }
+}
+
+/// Points put on the circle through a side and a third point, in floating point and so off it by the rounding
+/// and a few units of the last place more: the circles through the side are compared only where the rounding
+/// cannot have turned the answer.
+TEST(Predicates, CompareCirclesThroughASideOnlyWhereRoundingAllows) {
+    std::mt19937_64 random(5);
+    std::uniform_real_distribution<double> spot(-50.0, 50.0), angle(0.0, 6.283185307179586);
+    int settled = 0, open = 0;
+    for (const double offset : {0.0, 5e5, 7.4e6}) {
+        for (int k = 0; k < 20000; ++k) {
+            const Point a{offset + spot(random), offset + spot(random)},
+                b{offset + spot(random), offset + spot(random)};
+            const Point q{offset + spot(random), offset + spot(random)};
+            if (orientation(a, b, q) <= 0) continue;
+            // The circle's centre and radius, and a point on it beyond the side.
+            const Point u = b - a, v = q - a;
+            const double twice = 2.0 * cross(u, v);
+            const Point centre{a.x + (dot(u, u) * v.y - dot(v, v) * u.y) / twice,
+                               a.y + (dot(v, v) * u.x - dot(u, u) * v.x) / twice};
+            const double radius = std::hypot(a.x - centre.x, a.y - centre.y), turned = angle(random);
+            Point p{centre.x + radius * std::cos(turned), centre.y + radius * std::sin(turned)};
+            for (int nudge = k % 5; nudge > 0; --nudge) p.x = std::nextafter(p.x, INFINITY);
+            if (orientation(a, b, p) <= 0) continue;
+            const SideCircles circles(a, b);
+            const auto inside = SideCircles::inside(circles.place(p), circles.place(q));
+            const int exact = in_circle(a, b, q, p);
+            if (inside) {
+                ASSERT_NE(exact, 0);
+                ASSERT_EQ(*inside, exact > 0);
+            }
+            (inside ? settled : open)++;
+        }
+    }
+    // Both ways: near the origin the points lie on the circle within the rounding, further off they stand
+    // clear.
+    EXPECT_GT(settled, 1000);
+    EXPECT_GT(open, 1000);
 }
 
 /// Consecutive Fibonacci numbers (f, g) and (g, f + g) turn by one unit, however large: the nearest that

@@ -96,6 +96,59 @@ QORV_ALWAYS_INLINE int in_circle_by_age(AgedPoint a, AgedPoint b, AgedPoint c, A
     return detail::on_circle_by_age(a, b, c, p);
 }
 
+/// The circles through the ends a and b of a side, taken as one family. Each point p beyond the side, on its
+/// left, lies on one of them, whose centre stands (p - a)·(p - b) / (2 (b - a)×(p - a)) times b - a turned a
+/// quarter to the left from the side's middle. Of two such points, one lies inside the other's circle where
+/// that quotient is the smaller: a walk over many points beyond one side finds each point's two numbers once
+/// and compares them with the next point's, which costs less than a circle test of four points. Floating
+/// point settles nearly every comparison; those it leaves open, as of points on one circle, go to the circle
+/// test.
+class SideCircles {
+public:
+    /// Of a point: the quotient's two numbers, rounded, and the sums of their terms' sizes, which bound their
+    /// rounding where no term may have overflowed or fallen near the subnormals.
+    struct Place {
+        double along, turn;
+        double along_size, turn_size;
+        bool bounded;
+    };
+
+    SideCircles(Point a, Point b) : a_(a), b_(b), side_(b - a) {}
+
+    QORV_ALWAYS_INLINE Place place(Point p) const {
+        const Point from_a = p - a_, from_b = p - b_;
+        const double along_size = std::abs(from_a.x * from_b.x) + std::abs(from_a.y * from_b.y);
+        const double turn_size = std::abs(side_.x * from_a.y) + std::abs(side_.y * from_a.x);
+        return {dot(from_a, from_b), cross(side_, from_a), along_size, turn_size,
+                along_size > SMALLEST && along_size < LARGEST && turn_size > SMALLEST && turn_size < LARGEST};
+    }
+
+    /// The sign of the turn from a through b to the point, where the rounding settles it.
+    QORV_ALWAYS_INLINE static std::optional<int> turn(const Place& p) {
+        if (!p.bounded || !(std::abs(p.turn) > detail::ORIENTATION_ERROR * p.turn_size)) return std::nullopt;
+        return p.turn > 0.0 ? 1 : -1;
+    }
+
+    /// Whether `p` lies inside the circle through a, b and `q`, both beyond the side, where the rounding
+    /// settles it: `in_circle(a, b, q, p) > 0`.
+    QORV_ALWAYS_INLINE static std::optional<bool> inside(const Place& p, const Place& q) {
+        if (!p.bounded || !q.bounded) return std::nullopt;
+        const double difference = p.along * q.turn - q.along * p.turn;
+        const double error = PLACES_ERROR * (p.along_size * q.turn_size + q.along_size * p.turn_size);
+        if (!(std::abs(difference) > error)) return std::nullopt;
+        return difference < 0.0;
+    }
+
+private:
+    // Each number is off by at most 4 roundings of its terms' sizes, and a product of two by twice that,
+    // which its own and the difference's rounding raise to 10: the bound takes 32. Within these sizes no
+    // product of two overflows or leaves the normal range, where rounding would no longer be a share of the
+    // value.
+    static constexpr double SMALLEST = 0x1p-400, LARGEST = 0x1p400, PLACES_ERROR = 0x1p-48;
+
+    Point a_, b_, side_;
+};
+
 /// How many signs this thread has left to the expansions, so far: each costs as much as some tens that the
 /// filter settles. Those that a grid's grain settles cost a few and are not counted.
 std::uint64_t signs_settled_exactly();

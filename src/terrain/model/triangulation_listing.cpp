@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 #include "terrain/model/predicates.hpp"
@@ -103,6 +104,9 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk) {
     };
     walked_.clear();
     Index last = number;
+    // The points walked are compared by the circles through the side, each of them once placed among them.
+    const SideCircles circles(from.at, to.at);
+    SideCircles::Place latest_place{};
     for (Index latest = maker; number - last < walk && last > in_order_; --last) {
         const Index vertex = by_number_[last - 1];
         if (age(vertex) <= ends) break;
@@ -111,9 +115,17 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk) {
                 break;
             continue;
         }
-        if (!beyond(vertex) || (latest != maker && inside(latest, vertex))) break;
+        if (vertex == a || vertex == b) break;
+        const SideCircles::Place place = circles.place(vertices_[vertex].at);
+        const std::optional<int> turn = SideCircles::turn(place);
+        if ((turn ? *turn : orientation(from.at, to.at, vertices_[vertex].at)) <= 0) break;
+        if (latest != maker) {
+            const std::optional<bool> within = SideCircles::inside(place, latest_place);
+            if (within ? *within : inside(latest, vertex)) break;
+        }
         walked_.push_back(last - 1);
         latest = vertex;
+        latest_place = place;
     }
     step(number - last + 1);
     // A point beyond the side older than the walk bounds the run: there the circle of the face before the run
