@@ -118,7 +118,7 @@ public:
     QORV_ALWAYS_INLINE Place place(Point p) const {
         const Point from_a = p - a_, from_b = p - b_;
         const double along_size = std::abs(from_a.x * from_b.x) + std::abs(from_a.y * from_b.y);
-        const double turn_size = std::abs(side_.x * from_a.y) + std::abs(side_.y * from_a.x);
+        const double turn_size = detail::cross_terms(side_, from_a);
         return {dot(from_a, from_b), cross(side_, from_a), along_size, turn_size,
                 along_size > SMALLEST && along_size < LARGEST && turn_size > SMALLEST && turn_size < LARGEST};
     }

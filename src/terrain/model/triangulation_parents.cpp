@@ -151,7 +151,7 @@ void Triangulation::plant_tree() {
     tree_.assign(2 * std::size_t{leaves}, {nothing, NO_INDEX});
     visits_.assign(1, {1, 0, count});
     while (!visits_.empty()) {
-        const auto [node, begin, end, circle] = visits_.back();
+        const Index node = visits_.back().node, begin = visits_.back().begin, end = visits_.back().end;
         visits_.pop_back();
         const auto first = tree_order_.begin() + begin, last = tree_order_.begin() + end;
         if (node >= leaves) {
