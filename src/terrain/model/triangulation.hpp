@@ -280,6 +280,7 @@ private:
     }
 
     std::optional<std::vector<Triangle>> listed(std::optional<std::uint64_t> allowed);
+    bool follows_plan() const;
     Index insert_in_order(std::span<const Placement> placements, Index from, Index most, Order order);
     bool rounds_slower(std::span<const Point> points) const;
     void insert_in_rounds();
@@ -393,12 +394,15 @@ private:
     /// root at 1. Halving by number too gives the older points of a node boxes of their own, which hug them
     /// where the points are numbered in an order that sweeps the plan, as in a survey.
     struct Node {
-        Box box;
+        Box box;      ///< of its points numbered below `boxed_`
         Index least;  ///< the lowest number in it
     };
     static constexpr Index RUN = 8;
     std::vector<Node> tree_;
     std::vector<Index> tree_order_;  ///< the vertices, each node's a run of them
+    std::vector<Index> leaf_of_;     ///< by vertex, its leaf, or NO_INDEX for a copy that the tree leaves out
+    Index boxed_ = 0;
+    void box_below(Index number);
     struct Visit {
         Index node, begin, end;
         /// In a search, how many times the best had changed when the node was opened.

@@ -232,6 +232,33 @@ bool Triangulation::older_by_parents(const Made& one, const Made& one_parent, co
     return older(one_parent, other_parent);
 }
 
+/// Whether the points' order follows the plan: whether, of pairs of points one after the other taken evenly
+/// through the rounds, most lie within two sides of each other in the mesh, as along rows, scan lines and
+/// contours. Scattered points hardly ever do.
+bool Triangulation::follows_plan() const {
+    constexpr Index PAIRS = 4096;
+    const Stage& mesh = stages_.back();
+    // Of a copy, the one that stands in the mesh.
+    const auto standing = [&](Index vertex) { return later_copies_.empty() ? vertex : kept_of(vertex); };
+    const auto near = [&](Index one, Index other) {
+        const Index kept = standing(other);
+        for (const Index neighbour : around(mesh, standing(one))) {
+            if (neighbour == kept) return true;
+            if (neighbour >= point_count_) continue;
+            if (std::ranges::find(around(mesh, neighbour), kept) != around(mesh, neighbour).end())
+                return true;
+        }
+        return false;
+    };
+    const Index stride = std::max<Index>(1, (point_count_ - in_order_) / PAIRS);
+    std::size_t pairs = 0, near_pairs = 0;
+    for (Index number = in_order_; number + 1 < point_count_; number += stride) {
+        ++pairs;
+        if (near(by_number_[number], by_number_[number + 1])) ++near_pairs;
+    }
+    return 2 * near_pairs > pairs;
+}
+
 /// In the order of input-order insertion: by the point that made a face, then by the order of the face it
 /// destroyed across the side facing that point, then by that side's place in it. Where the points went in in
 /// their order, that is the order of birth, and those faces come first. The first two parts settle nearly
@@ -316,17 +343,20 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     std::partial_sum(first_made.begin(), first_made.end(), first_made.begin());
     std::vector<Index> order(made_later.size());
     for (Index i = 0; i < made_later.size(); ++i) order[first_made[group_of(made_later[i]) + 1]++] = i;
-    // A face alone in its group needs no parent. The groups go in spatial order, so that each search finds
-    // the last one's points still near at hand. Each face's parent is found first, from its maker's
-    // neighbours: that settles most groups, and only faces whose parents share a maker go on to the runs
-    // below them.
+    // A face alone in its group needs no parent. The groups go in the order of the points where that order
+    // follows the plan, as along a survey's rows, and else in spatial order: either way each search finds the
+    // last one's points still near at hand, and in the first the tree's boxes hold few points younger than
+    // its threshold. Each face's parent is found first, from its maker's neighbours: that settles most
+    // groups, and only faces whose parents share a maker go on to the runs below them.
     // Within a budget, the groups of the points so far may take as many steps as all were allowed.
     std::vector<WithParent> group;
     std::uint64_t budgeted = allowed.value_or(0);
     const std::uint64_t each = steps_allowed();
     settled_before_ = signs_settled_exactly();
     try {
-        for (Index vertex = 0; vertex < point_count_ && !made_later.empty(); ++vertex) {
+        const bool by_numbers = !made_later.empty() && follows_plan();
+        for (Index taken = 0; taken < point_count_ && !made_later.empty(); ++taken) {
+            const Index vertex = by_numbers ? by_number_[taken] : taken;
             if (made_in_order(vertex)) continue;
             if (allowed) most_steps_ = each * ++budgeted;
             const Index point = vertices_[vertex].number - in_order_;
@@ -347,6 +377,7 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     release(stages_);
     release(tree_);
     release(tree_order_);
+    release(leaf_of_);
     release(by_number_);
     release(seen_);
     parents_.release();

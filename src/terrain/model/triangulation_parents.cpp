@@ -139,7 +139,8 @@ Index Triangulation::best_neighbour(Index a, Index b, const MakerStage& made, Ag
 
 /// The tree over the vertices, planted the first time a search asks for it. Of a group of copies it holds the
 /// earliest alone, which stands for them all: a point file whose missing points were written as 0 0 holds
-/// them by the thousand, and a search would otherwise test each of them.
+/// them by the thousand, and a search would otherwise test each of them. Its boxes start empty and take the
+/// points in the order of their numbers, as far as the searches ask.
 void Triangulation::plant_tree() {
     tree_order_.clear();
     for (Index vertex = 0; vertex < point_count_; ++vertex) {
@@ -149,6 +150,8 @@ void Triangulation::plant_tree() {
     const Index leaves = std::bit_ceil((count + RUN - 1) / RUN);
     const Box nothing{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
     tree_.assign(2 * std::size_t{leaves}, {nothing, NO_INDEX});
+    leaf_of_.assign(point_count_, NO_INDEX);
+    boxed_ = 0;
     visits_.assign(1, {1, 0, count});
     while (!visits_.empty()) {
         const Index node = visits_.back().node, begin = visits_.back().begin, end = visits_.back().end;
@@ -156,8 +159,8 @@ void Triangulation::plant_tree() {
         const auto first = tree_order_.begin() + begin, last = tree_order_.begin() + end;
         if (node >= leaves) {
             for (auto vertex = first; vertex != last; ++vertex) {
-                tree_[node].box.include(vertices_[*vertex].at);
                 tree_[node].least = std::min(tree_[node].least, vertices_[*vertex].number);
+                leaf_of_[*vertex] = node;
             }
             continue;
         }
@@ -170,13 +173,23 @@ void Triangulation::plant_tree() {
         visits_.push_back({2 * node, begin, middle});
         visits_.push_back({2 * node + 1, middle, end});
     }
-    for (std::size_t node = leaves; node-- > 1;) {
-        const Node& left = tree_[2 * node];
-        const Node& right = tree_[2 * node + 1];
-        tree_[node] = {
-            {{std::min(left.box.min.x, right.box.min.x), std::min(left.box.min.y, right.box.min.y)},
-             {std::max(left.box.max.x, right.box.max.x), std::max(left.box.max.y, right.box.max.y)}},
-            std::min(left.least, right.least)};
+    for (std::size_t node = leaves; node-- > 1;)
+        tree_[node].least = std::min(tree_[2 * node].least, tree_[2 * node + 1].least);
+}
+
+/// Takes the points numbered below `number` into the boxes, so that a node holding a point older than a
+/// search's threshold has a box that holds it. A box that already holds a point holds it in every node above.
+void Triangulation::box_below(Index number) {
+    const auto holds = [](const Box& box, Point p) {
+        return box.min.x <= p.x && p.x <= box.max.x && box.min.y <= p.y && p.y <= box.max.y;
+    };
+    for (; boxed_ < number; ++boxed_) {
+        const Index vertex = by_number_[boxed_];
+        // A copy that the tree leaves out stands where the earliest one does.
+        if (leaf_of_[vertex] == NO_INDEX) continue;
+        const Point at = vertices_[vertex].at;
+        for (Index node = leaf_of_[vertex]; node > 0 && !holds(tree_[node].box, at); node /= 2)
+            tree_[node].box.include(at);
     }
 }
 
@@ -200,6 +213,9 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
         }
     }
     if (tree_.empty()) plant_tree();
+    // Only the points older than the threshold count: the boxes hold those, and perhaps a few more. Their
+    // ages follow those of the three enclosing corners.
+    if (threshold > 3) box_below(static_cast<Index>(std::min<Age>(threshold - 3, point_count_)));
     const AgedPoint from = aged(a), to = aged(b);
     const bool about_a = a < point_count_;
     const Point origin = (about_a ? from : to).at, side = to.at - from.at;
