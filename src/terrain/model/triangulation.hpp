@@ -307,14 +307,53 @@ private:
     Index copy_below(Index vertex, Age limit) const;
     Made parent(const Made& face);
     Index apex(Index a, Index b, Index maker);
-    bool better_apex(Index a, Index b, Index best, Index v) const;
+    /// Of side ab, the best apex found so far: a point beyond the side whose circle through a and b holds
+    /// none of the others taken. Each point is placed once among the circles through the side, which
+    /// settles nearly every comparison without a circle test of four points.
+    class BestApex {
+    public:
+        BestApex(const Triangulation& mesh, Index a, Index b)
+            : mesh_(mesh), a_(a), b_(b), circles_(mesh.vertices_[a].at, mesh.vertices_[b].at) {}
+        Index best() const { return best_; }
+        /// Whether the vertex lies inside the best one's circle, of which there must be one.
+        bool holds(Index v) const {
+            if (const auto within = SideCircles::inside(circles_.place(mesh_.vertices_[v].at), place_))
+                return *within;
+            return in_circle_by_age(mesh_.aged(a_), mesh_.aged(b_), mesh_.aged(best_), mesh_.aged(v)) > 0;
+        }
+        /// Takes `v`, an older point or NO_INDEX, where it is a better apex: beyond the side, and inside the
+        /// best one's circle if there is one.
+        void take(Index v) {
+            if (v == NO_INDEX || v == best_ || v == a_ || v == b_) return;
+            const Point at = mesh_.vertices_[v].at;
+            const SideCircles::Place place = circles_.place(at);
+            const std::optional<int> turn = SideCircles::turn(place);
+            if ((turn ? *turn : orientation(mesh_.vertices_[a_].at, mesh_.vertices_[b_].at, at)) <= 0) return;
+            if (best_ != NO_INDEX) {
+                const std::optional<bool> within = SideCircles::inside(place, place_);
+                if (!(within ? *within
+                             : in_circle_by_age(mesh_.aged(a_), mesh_.aged(b_), mesh_.aged(best_),
+                                                mesh_.aged(v)) > 0))
+                    return;
+            }
+            best_ = v;
+            place_ = place;
+        }
+
+    private:
+        const Triangulation& mesh_;
+        Index a_, b_;
+        SideCircles circles_;
+        Index best_ = NO_INDEX;
+        SideCircles::Place place_{};
+    };
     struct MakerStage {
         const Stage& stage;
         Index start;
         Age threshold;
     };
     MakerStage stage_of(Index maker) const;
-    Index best_neighbour(Index a, Index b, const MakerStage& made, Age below);
+    void best_neighbour(BestApex& apex, const MakerStage& made, Age below);
     void plant_tree();
     Index apex_by_tree(Index a, Index b, Age threshold, Index best);
     std::size_t place_of(Index a, Index b, const Made& in) const;

@@ -133,9 +133,10 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk) {
     // the numbers do not follow the plan, the best of the maker's neighbours mostly shows the run to be the
     // maker alone, with no search of the tree. A walk that went its whole length is a fan, which the bound
     // seldom ends.
-    Index bound = NO_INDEX;
+    BestApex bounding(*this, a, b);
     if (walked_.size() >= LEAST_WALKED && number - last < walk)
-        bound = best_neighbour(a, b, stage_of(maker), age(by_number_[last]));
+        best_neighbour(bounding, stage_of(maker), age(by_number_[last]));
+    const Index bound = bounding.best();
     // Where no fan stands, the parent is found from the maker's neighbours, which is quicker.
     if (walked_.size() < LEAST_WALKED || (bound != NO_INDEX && !inside(bound, by_number_[walked_.front()]))) {
         const Made parent_face = remembered_parent(face);

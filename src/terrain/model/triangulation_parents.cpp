@@ -62,17 +62,14 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
     const Age threshold = made.threshold;
     const Stage& stage = made.stage;
     const Index start = made.start;
-    const AgedPoint from = aged(a), to = aged(b);
-    Index best = best_neighbour(a, b, made, threshold);
-    const auto inside = [&](Index v) { return in_circle_by_age(from, to, aged(best), aged(v)) > 0; };
-    const auto beats = [&](Index v) { return better_apex(a, b, best, v); };
-    for (Index corner = point_count_; best == NO_INDEX && corner < point_count_ + 3; ++corner) {
-        if (beats(corner)) best = corner;
-    }
+    BestApex apex(*this, a, b);
+    best_neighbour(apex, made, threshold);
+    for (Index corner = point_count_; apex.best() == NO_INDEX && corner < point_count_ + 3; ++corner)
+        apex.take(corner);
 
     if (seen_.empty()) seen_.assign(point_count_, 0);
-    for (Index flooded = NO_INDEX; flooded != best;) {
-        flooded = best;
+    for (Index flooded = NO_INDEX; flooded != apex.best();) {
+        flooded = apex.best();
         const Index search = ++searches_;
         seen_[start] = search;
         for (const Index neighbour : around(stage, start)) {
@@ -80,14 +77,14 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
         }
         stack_.clear();
         for (const Index neighbour : younger_) {
-            if (inside(neighbour)) stack_.push_back(neighbour);
+            if (apex.holds(neighbour)) stack_.push_back(neighbour);
         }
         for (std::size_t flooded_count = 0; !stack_.empty(); ++flooded_count) {
-            if (flooded_count == MOST_FLOODED) return apex_by_tree(a, b, threshold, best);
+            if (flooded_count == MOST_FLOODED) return apex_by_tree(a, b, threshold, apex.best());
             const Index vertex = stack_.back();
             stack_.pop_back();
             step();
-            if (const Index earlier = copy_below(vertex, threshold); beats(earlier)) best = earlier;
+            apex.take(copy_below(vertex, threshold));
             for (const Index neighbour : around(stage, vertex)) {
                 if (neighbour == a || neighbour == b) continue;
                 if (neighbour < point_count_) {
@@ -95,22 +92,14 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
                     seen_[neighbour] = search;
                 }
                 if (age(neighbour) < threshold) {
-                    if (beats(neighbour)) best = neighbour;
-                } else if (inside(neighbour)) {
+                    apex.take(neighbour);
+                } else if (apex.holds(neighbour)) {
                     stack_.push_back(neighbour);
                 }
             }
         }
     }
-    return best;
-}
-
-/// Whether `v`, an older point or NO_INDEX, is a better apex of ab than `best`: left of ab, and inside the
-/// circle through a, b and `best` if there is one.
-bool Triangulation::better_apex(Index a, Index b, Index best, Index v) const {
-    return v != NO_INDEX && v != best && v != a && v != b &&
-           (best == NO_INDEX || in_circle_by_age(aged(a), aged(b), aged(best), aged(v)) > 0) &&
-           orientation(vertices_[a].at, vertices_[b].at, vertices_[v].at) > 0;
+    return apex.best();
 }
 
 /// The mesh kept after the maker's round, the copy of the maker that stands in it, and the maker's age.
@@ -121,20 +110,19 @@ Triangulation::MakerStage Triangulation::stage_of(Index maker) const {
 }
 
 /// Of the maker's neighbours in the mesh kept after its round and its own earlier copies, as the mesh of the
-/// points older than the maker holds them, the best apex of ab older than `below`, or NO_INDEX: with the
-/// maker's age, nearly always the apex, whose circle is small. Its younger neighbours are left in `younger_`.
-Index Triangulation::best_neighbour(Index a, Index b, const MakerStage& made, Age below) {
+/// points older than the maker holds them, those older than `below` go to the search for the apex of its
+/// side: with the maker's age, the best is nearly always the apex, whose circle is small. Its younger
+/// neighbours are left in `younger_`.
+void Triangulation::best_neighbour(BestApex& apex, const MakerStage& made, Age below) {
     younger_.clear();
-    Index best = NO_INDEX;
     const auto take = [&](Index older) {
-        if (older != NO_INDEX && age(older) < below && better_apex(a, b, best, older)) best = older;
+        if (older != NO_INDEX && age(older) < below) apex.take(older);
     };
     take(copy_below(made.start, made.threshold));
     for (const Index neighbour : around(made.stage, made.start)) {
         if (age(neighbour) >= made.threshold) younger_.push_back(neighbour);
         take(copy_below(neighbour, made.threshold));
     }
-    return best;
 }
 
 /// The tree over the vertices, planted the first time a search asks for it. Of a group of copies it holds the
