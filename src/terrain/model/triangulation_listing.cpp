@@ -246,8 +246,8 @@ bool Triangulation::follows_plan() const {
         for (const Index neighbour : around(mesh, standing(one))) {
             if (neighbour == kept) return true;
             if (neighbour >= point_count_) continue;
-            if (std::ranges::find(around(mesh, neighbour), kept) != around(mesh, neighbour).end())
-                return true;
+            const auto beyond = around(mesh, neighbour);
+            if (std::ranges::find(beyond, kept) != beyond.end()) return true;
         }
         return false;
     };
