@@ -111,7 +111,8 @@ TEST(Predicates, CompareCirclesThroughASideOnlyWhereRoundingAllows) {
                 b{offset + spot(random), offset + spot(random)};
             const Point q{offset + spot(random), offset + spot(random)};
             if (orientation(a, b, q) <= 0) continue;
-            // The circle's centre and radius, and a point on it beyond the side.
+            // The circle's centre and radius, and a point on it, on either side of ab: only q need lie
+            // beyond.
             const Point u = b - a, v = q - a;
             const double twice = 2.0 * cross(u, v);
             const Point centre{a.x + (dot(u, u) * v.y - dot(v, v) * u.y) / twice,
@@ -119,7 +120,6 @@ TEST(Predicates, CompareCirclesThroughASideOnlyWhereRoundingAllows) {
             const double radius = std::hypot(a.x - centre.x, a.y - centre.y), turned = angle(random);
             Point p{centre.x + radius * std::cos(turned), centre.y + radius * std::sin(turned)};
             for (int nudge = k % 5; nudge > 0; --nudge) p.x = std::nextafter(p.x, INFINITY);
-            if (orientation(a, b, p) <= 0) continue;
             const SideCircles circles(a, b);
             const auto inside = SideCircles::inside(circles.place(p), circles.place(q));
             const int exact = in_circle(a, b, q, p);

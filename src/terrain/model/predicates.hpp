@@ -129,8 +129,8 @@ public:
         return p.turn > 0.0 ? 1 : -1;
     }
 
-    /// Whether `p` lies inside the circle through a, b and `q`, both beyond the side, where the rounding
-    /// settles it: `in_circle(a, b, q, p) > 0`.
+    /// Whether `p` lies inside the circle through a, b and `q`, where the rounding settles it:
+    /// `in_circle(a, b, q, p) > 0`. Only `q` need lie beyond the side; `p` may lie anywhere.
     QORV_ALWAYS_INLINE static std::optional<bool> inside(const Place& p, const Place& q) {
         if (!p.bounded || !q.bounded) return std::nullopt;
         const double difference = p.along * q.turn - q.along * p.turn;
