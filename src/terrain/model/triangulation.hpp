@@ -316,31 +316,28 @@ private:
             : mesh_(mesh), a_(a), b_(b), circles_(mesh.vertices_[a].at, mesh.vertices_[b].at) {}
         Index best() const { return best_; }
         /// Whether the vertex lies inside the best one's circle, of which there must be one.
-        bool holds(Index v) const {
-            if (const auto within = SideCircles::inside(circles_.place(mesh_.vertices_[v].at), place_))
-                return *within;
-            return in_circle_by_age(mesh_.aged(a_), mesh_.aged(b_), mesh_.aged(best_), mesh_.aged(v)) > 0;
-        }
+        bool holds(Index v) const { return inside_best(circles_.place(mesh_.vertices_[v].at), v); }
         /// Takes `v`, an older point or NO_INDEX, where it is a better apex: beyond the side, and inside the
-        /// best one's circle if there is one.
-        void take(Index v) {
-            if (v == NO_INDEX || v == best_ || v == a_ || v == b_) return;
+        /// best one's circle if there is one. Whether it did.
+        bool take(Index v) {
+            if (v == NO_INDEX || v == best_ || v == a_ || v == b_) return false;
             const Point at = mesh_.vertices_[v].at;
             const SideCircles::Place place = circles_.place(at);
             const std::optional<int> turn = SideCircles::turn(place);
-            if ((turn ? *turn : orientation(mesh_.vertices_[a_].at, mesh_.vertices_[b_].at, at)) <= 0) return;
-            if (best_ != NO_INDEX) {
-                const std::optional<bool> within = SideCircles::inside(place, place_);
-                if (!(within ? *within
-                             : in_circle_by_age(mesh_.aged(a_), mesh_.aged(b_), mesh_.aged(best_),
-                                                mesh_.aged(v)) > 0))
-                    return;
-            }
+            if ((turn ? *turn : orientation(mesh_.vertices_[a_].at, mesh_.vertices_[b_].at, at)) <= 0)
+                return false;
+            if (best_ != NO_INDEX && !inside_best(place, v)) return false;
             best_ = v;
             place_ = place;
+            return true;
         }
 
     private:
+        bool inside_best(const SideCircles::Place& place, Index v) const {
+            if (const auto within = SideCircles::inside(place, place_)) return *within;
+            return in_circle_by_age(mesh_.aged(a_), mesh_.aged(b_), mesh_.aged(best_), mesh_.aged(v)) > 0;
+        }
+
         const Triangulation& mesh_;
         Index a_, b_;
         SideCircles circles_;
@@ -355,7 +352,7 @@ private:
     MakerStage stage_of(Index maker) const;
     void best_neighbour(BestApex& apex, const MakerStage& made, Age below);
     void plant_tree();
-    Index apex_by_tree(Index a, Index b, Age threshold, Index best);
+    Index apex_by_tree(Index a, Index b, Age threshold, Index guess);
     std::size_t place_of(Index a, Index b, const Made& in) const;
     Made remembered_parent(const Made& face);
     std::uint64_t birth_of(const Made& face) const;

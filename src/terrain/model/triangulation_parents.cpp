@@ -190,7 +190,7 @@ void Triangulation::box_below(Index number) {
 /// Both tests take the points about an end of ab that is a point, not an enclosing corner. A point far off,
 /// as one written as 0 0 among national grid coordinates, sets those corners further off still, and the
 /// rounding of a circle measured from one of them would be kilometres.
-Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
+Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) {
     // Both faces of a comparison often go back to one face of the older points, which the first search
     // found: along a noisy row, the thin face of three of its points, over whose two sides the next row
     // went on.
@@ -212,8 +212,10 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
     // there is no best, or where the rounding may not be bounded.
     Point centre{};
     double radius = INFINITY;
+    BestApex apex(*this, a, b);
     const auto take_circle = [&] {
         radius = INFINITY;
+        const Index best = apex.best();
         if (best == NO_INDEX) return;
         // The circle's other two points, counter-clockwise from the origin.
         const Point one = (about_a ? to.at : vertices_[best].at) - origin;
@@ -230,14 +232,9 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
         const double off = MARGIN * (bound / twice) * (found + spread) + FLOOR;
         if (std::isfinite(found) && std::isfinite(off)) radius = found + off;
     };
-    const auto beats = [&](Index v) {
-        return v != a && v != b && v != best && orientation(from.at, to.at, vertices_[v].at) > 0 &&
-               (best == NO_INDEX || in_circle_by_age(from, to, aged(best), aged(v)) > 0);
-    };
+    apex.take(guess);
     // The enclosing corners are not in the tree.
-    for (Index corner = point_count_; corner < point_count_ + 3; ++corner) {
-        if (beats(corner)) best = corner;
-    }
+    for (Index corner = point_count_; corner < point_count_ + 3; ++corner) apex.take(corner);
     take_circle();
     // Whether no point of the box can lie left of ab, or inside the circle.
     const auto ruled_out = [&](const Box& box) {
@@ -288,8 +285,7 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
                 // The copy that the mesh of the older points holds; without copies, the point itself, which
                 // spares the inner loop a call.
                 const Index v = copies_.empty() ? earliest : copy_below(earliest, threshold);
-                if (beats(v)) {
-                    best = v;
+                if (apex.take(v)) {
                     take_circle();
                     ++circles;
                 }
@@ -310,8 +306,8 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index best) {
             visits_.push_back(right);
         }
     }
-    last_found_ = {{a, b, best}, threshold};
-    return best;
+    last_found_ = {{a, b, apex.best()}, threshold};
+    return apex.best();
 }
 
 }  // namespace qorv::terrain::detail
