@@ -307,16 +307,24 @@ std::uint64_t Triangulation::turn_of(const Face& face, std::size_t side) const {
     return 3 * std::uint64_t{face.birth} + listed_place(face.corners, side);
 }
 
-/// Into the order of age. A large cavity is mostly fans, whose sides come, as the flood found them, in a few
-/// runs of rising or falling age: those are merged, not sorted afresh.
+/// Into the order of age. The sides come as the flood found them, in runs of rising or falling age, as many
+/// as the fans it crossed: a few sides are put in place one by one, more are merged run by run. Along a
+/// road's cross-sections, whose cavities reach over hundreds of faces in short runs, that takes about half
+/// the time of sorting them afresh.
 void Triangulation::sort_rim() {
-    constexpr std::size_t SMALL = 8, MOST_RUNS = 8;
-    if (rim_.size() <= SMALL) {
-        std::ranges::sort(rim_, {}, &Rim::turn);
+    constexpr std::size_t FEW = 32;
+    if (rim_.size() <= FEW) {
+        for (auto taken = rim_.begin(); taken != rim_.end(); ++taken) {
+            const Rim side = *taken;
+            auto place = taken;
+            for (; place != rim_.begin() && std::prev(place)->turn > side.turn; --place)
+                *place = *std::prev(place);
+            *place = side;
+        }
         return;
     }
     runs_.assign(1, 0);
-    for (auto begin = rim_.begin(); begin != rim_.end() && runs_.size() <= MOST_RUNS + 1;) {
+    for (auto begin = rim_.begin(); begin != rim_.end();) {
         auto end = std::ranges::is_sorted_until(begin, rim_.end(), std::ranges::less{}, &Rim::turn);
         if (end - begin == 1) {
             end = std::ranges::is_sorted_until(begin, rim_.end(), std::ranges::greater{}, &Rim::turn);
@@ -324,10 +332,6 @@ void Triangulation::sort_rim() {
         }
         runs_.push_back(static_cast<std::size_t>(end - rim_.begin()));
         begin = end;
-    }
-    if (runs_.back() != rim_.size()) {
-        std::ranges::sort(rim_, {}, &Rim::turn);
-        return;
     }
     while (runs_.size() > 2) {
         merged_.resize(rim_.size());
