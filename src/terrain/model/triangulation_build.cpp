@@ -113,16 +113,17 @@ void Triangulation::insert_in_rounds() {
         end = std::min(point_count_, std::max(2 * end, end + FIRST_ROUND));
         round_ends_.push_back(end);
     }
-    std::vector<Index> by_round(point_count_ - in_order_);
-    std::vector<Index> place(round_ends_.size() + 1, 0);
-    for (Index vertex = 0; vertex < point_count_; ++vertex) {
-        if (vertices_[vertex].number >= in_order_) ++place[round_of(vertex) + 1];
-    }
+    // The points by round, those that went in in order first, as a round of their own.
+    std::vector<Index> by_round(point_count_);
+    std::vector<Index> place(round_ends_.size() + 2, 0);
+    const auto round_from_order = [&](Index vertex) {
+        return vertices_[vertex].number < in_order_ ? 0 : round_of(vertex) + 1;
+    };
+    for (Index vertex = 0; vertex < point_count_; ++vertex) ++place[round_from_order(vertex) + 1];
     std::partial_sum(place.begin(), place.end(), place.begin());
-    const std::vector<Index> begins = place;
-    for (Index vertex = 0; vertex < point_count_; ++vertex) {
-        if (vertices_[vertex].number >= in_order_) by_round[place[round_of(vertex)]++] = vertex;
-    }
+    const std::vector<Index> begins(place.begin() + 1, place.end());
+    for (Index vertex = 0; vertex < point_count_; ++vertex)
+        by_round[place[round_from_order(vertex)]++] = vertex;
 
     std::vector<Index> order;
     for (std::size_t round = 0; round < round_ends_.size(); ++round) {
@@ -148,12 +149,18 @@ void Triangulation::insert_in_rounds() {
             dig_cavity(vertex, found);
             fill_cavity(vertex);
         }
-        // The last stage is the finished mesh, kept once its faces are listed and freed.
+        // The last stage is the finished mesh, kept once its faces are listed and freed. The faces lie in the
+        // rooms of the points that went in so far, and in that of the enclosing one.
         if (round + 1 < round_ends_.size()) {
             keep_stage(round_ends_[round], [&](const auto& take) {
-                for (const Face& face : faces_) {
+                const auto keep = [&](const Face& face) {
                     if (face.alive) take(face.corners);
+                };
+                for (const Index vertex : std::span(by_round).first(begins[round + 1])) {
+                    keep(faces_[2 * vertex]);
+                    keep(faces_[2 * vertex + 1]);
                 }
+                keep(faces_[2 * point_count_]);
             });
         }
     }
