@@ -236,12 +236,17 @@ private:
     Point corner(const Face& face, std::size_t which) const { return vertices_[face.corners[which]].at; }
     /// While the points go in in order, each is the latest so far, and one on a circle is inside. A copy of a
     /// corner is inside if it is the later of the two, as the exact sign of its tie would say at far more
-    /// cost.
+    /// cost. The copy leaves the determinant exactly zero, which the filter never settles: only a sign that
+    /// it leaves open asks for the copy.
     bool circle_holds(const Face& face, Index vertex) const {
+        const Point p = vertices_[vertex].at;
+        if (const auto sign =
+                detail::filtered_in_circle(corner(face, 0) - p, corner(face, 1) - p, corner(face, 2) - p))
+            return *sign > 0;
         if (const Index copy = copied_corner(face, vertex); copy != NO_INDEX)
             return inserting_in_order_ || age(vertex) > age(copy);
         if (inserting_in_order_)
-            return in_circle(corner(face, 0), corner(face, 1), corner(face, 2), vertices_[vertex].at) >= 0;
+            return detail::settled_in_circle(corner(face, 0), corner(face, 1), corner(face, 2), p) >= 0;
         const auto [a, b, c] = face.corners;
         return in_circle_by_age(aged(a), aged(b), aged(c), aged(vertex)) > 0;
     }
