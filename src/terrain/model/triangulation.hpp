@@ -288,6 +288,7 @@ private:
     bool follows_plan() const;
     Index insert_in_order(std::span<const Placement> placements, Index from, Index most, Order order);
     bool rounds_slower(std::span<const Point> points) const;
+    bool rest_follows_lines(std::span<const Point> points) const;
     void insert_in_rounds();
     bool read_ahead(Ahead& ahead, Index inserted) const;
     void ask_for_corners(const Face& face) const;

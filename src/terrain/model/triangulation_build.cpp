@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
@@ -56,10 +57,38 @@ Triangulation::Triangulation(std::span<const Point> points, Index in_order, Orde
 }
 
 /// Whether the rounds would take longer than the order, as their listing shows on the points so far and
-/// three times as many again.
+/// three times as many again. Where the points to come do not follow lines, no trial is needed: the rounds
+/// spare the fans that points along lines remake in order, and a scattered point, quick in order, costs three
+/// to four times as much in them.
 bool Triangulation::rounds_slower(std::span<const Point> points) const {
+    if (!rest_follows_lines(points)) return true;
     const std::size_t tried = std::min(points.size(), TRIED * in_order_);
     return !Triangulation(points.first(tried), in_order_, Order::kept).triangles_if_quick(ALLOWED_IN_TRIAL);
+}
+
+/// Whether most of the points still to go in follow lines, as rows, scan lines, contours and breaklines do:
+/// whether, of points taken evenly among them, three in four lie within a few spacings of one of the three
+/// points before them, the spacing being that of as many points spread evenly over the site. Copies of a
+/// point, as missing points written as 0 0, count as near. Where a quarter lie apart, as breaklines followed
+/// by scattered points, insertion in order stays the quicker: with as many as seven in ten points along the
+/// lines, a million took 3.3 s in order against 4.4 s in rounds.
+bool Triangulation::rest_follows_lines(std::span<const Point> points) const {
+    constexpr std::size_t TAKEN = 4096, BEFORE = 3;
+    constexpr double SPACINGS = 4.0;
+    const Box box = *bounds(points);
+    const auto count = static_cast<double>(points.size());
+    // A site of one line has no area.
+    const double spacing =
+        std::max(std::sqrt(box.width() * box.height() / count), std::max(box.width(), box.height()) / count);
+    const double reach = SPACINGS * spacing;
+    const std::size_t stride = std::max<std::size_t>(1, (points.size() - in_order_) / TAKEN);
+    std::size_t taken = 0, near = 0;
+    for (std::size_t i = in_order_ + BEFORE; i < points.size(); i += stride) {
+        ++taken;
+        const auto within_reach = [&](const Point& before) { return distance(points[i], before) <= reach; };
+        if (std::ranges::any_of(points.subspan(i - BEFORE, BEFORE), within_reach)) ++near;
+    }
+    return 4 * near >= 3 * taken;
 }
 
 /// Inserts the points from `from` on in their order, in batches each read ahead while the one before goes
