@@ -168,15 +168,12 @@ void Triangulation::plant_tree() {
 /// Takes the points numbered below `number` into the boxes, so that a node holding a point older than a
 /// search's threshold has a box that holds it. A box that already holds a point holds it in every node above.
 void Triangulation::box_below(Index number) {
-    const auto holds = [](const Box& box, Point p) {
-        return box.min.x <= p.x && p.x <= box.max.x && box.min.y <= p.y && p.y <= box.max.y;
-    };
     for (; boxed_ < number; ++boxed_) {
         const Index vertex = by_number_[boxed_];
         // A copy that the tree leaves out stands where the earliest one does.
         if (leaf_of_[vertex] == NO_INDEX) continue;
         const Point at = vertices_[vertex].at;
-        for (Index node = leaf_of_[vertex]; node > 0 && !holds(tree_[node].box, at); node /= 2)
+        for (Index node = leaf_of_[vertex]; node > 0 && !tree_[node].box.overlaps({at, at}); node /= 2)
             tree_[node].box.include(at);
     }
 }
