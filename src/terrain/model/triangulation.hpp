@@ -53,7 +53,7 @@ public:
 
     /// Gives the memory back.
     void release() {
-        std::vector<Entry>().swap(entries_);
+        LargeArray<Entry>().swap(entries_);
         count_ = 0;
     }
 
@@ -73,7 +73,7 @@ private:
     }
     std::size_t following(std::size_t slot) const { return (slot + 1) & (entries_.size() - 1); }
     void grow() {
-        std::vector<Entry> old(std::max<std::size_t>(1024, 2 * entries_.size()));
+        LargeArray<Entry> old(std::max<std::size_t>(1024, 2 * entries_.size()));
         old.swap(entries_);
         for (const Entry& entry : old) {
             if (entry.face[0] == NO_INDEX) continue;
@@ -83,7 +83,7 @@ private:
         }
     }
 
-    std::vector<Entry> entries_;
+    LargeArray<Entry> entries_;
     std::size_t count_ = 0;
 };
 
@@ -128,10 +128,12 @@ private:
 
     /// The mesh of the points numbered below `size`, as each point's neighbours, the enclosing corners among
     /// them: by the point's number, where its list begins, which holds its length and then the neighbours.
+    /// The listing's searches read the stages, the tree and the tables by vertex and by face in no order that
+    /// the cache could follow, so all of them take large pages.
     struct Stage {
         Index size;
-        std::vector<Index> begins;
-        std::vector<Index> lists;
+        LargeArray<Index> begins;
+        LargeArray<Index> lists;
     };
 
     /// A face that insertion in input order makes on the way: counter-clockwise, the latest corner, which
@@ -406,9 +408,9 @@ private:
     std::vector<std::pair<Index, Index>> groups_;
     FaceMemo<Made> parents_;
     FaceMemo<Run> runs_below_;
-    std::vector<Index> by_number_;  ///< the vertex of each point, by its number
-    std::vector<Index> seen_;       ///< by vertex, the last search that reached it
-    std::vector<Index> walked_;     ///< of the latest run's walk, the numbers of the points that it took
+    LargeArray<Index> by_number_;  ///< the vertex of each point, by its number
+    LargeArray<Index> seen_;       ///< by vertex, the last search that reached it
+    std::vector<Index> walked_;    ///< of the latest run's walk, the numbers of the points that it took
     Index runs_found_ = 4 * MOST_WALKED;  ///< eight times the mean length of the runs lately found
     Index searches_ = 0;
     /// The steps of the parents' searches: points flooded and walked, nodes and the points of their leaves.
@@ -440,9 +442,9 @@ private:
         Index least;  ///< the lowest number in it
     };
     static constexpr Index RUN = 8;
-    std::vector<Node> tree_;
-    std::vector<Index> tree_order_;  ///< the vertices, each node's a run of them
-    std::vector<Index> leaf_of_;     ///< by vertex, its leaf, or NO_INDEX for a copy that the tree leaves out
+    LargeArray<Node> tree_;
+    LargeArray<Index> tree_order_;  ///< the vertices, each node's a run of them
+    LargeArray<Index> leaf_of_;     ///< by vertex, its leaf, or NO_INDEX for a copy that the tree leaves out
     Index boxed_ = 0;
     void box_below(Index number);
     struct Visit {
@@ -477,7 +479,7 @@ void Triangulation::keep_stage(Index size, EachFace each_face) {
     Stage& stage = stages_.emplace_back();
     stage.size = size;
     // First each point's number of neighbours, then where its next one goes.
-    std::vector<Index> next_place(point_count_, 0);
+    LargeArray<Index> next_place(point_count_, 0);
     each_face([&](const Made& corners) {
         for (const Index corner : corners) {
             if (corner < point_count_) ++next_place[corner];

@@ -304,10 +304,10 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     std::vector<Triangle> triangles;
     triangles.reserve(listed_count);
     triangles.resize(made_in_order_count);
-    std::vector<Made> made_later;
+    LargeArray<Made> made_later;
     // The faces that the last stage needs beside those made later: those made in order, and those at the
     // enclosing corners.
-    std::vector<Made> unlisted;
+    LargeArray<Made> unlisted;
     const bool in_rounds = in_order_ < point_count_;
     for (const Face& face : faces_) {
         if (!face.alive) continue;
@@ -338,11 +338,11 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     }
 
     // The rest by the point that made them, counted out; the few faces of one point are then compared.
-    std::vector<Index> first_made(std::size_t{point_count_ - in_order_} + 2, 0);
+    LargeArray<Index> first_made(std::size_t{point_count_ - in_order_} + 2, 0);
     const auto group_of = [&](const Made& face) { return vertices_[face[2]].number - in_order_; };
     for (const Made& face : made_later) ++first_made[group_of(face) + 2];
     std::partial_sum(first_made.begin(), first_made.end(), first_made.begin());
-    std::vector<Index> order(made_later.size());
+    LargeArray<Index> order(made_later.size());
     for (Index i = 0; i < made_later.size(); ++i) order[first_made[group_of(made_later[i]) + 1]++] = i;
     // A face alone in its group needs no parent. The groups go in the order of the points where that order
     // follows the plan, as along a survey's rows, and else in spatial order: either way each search finds the
