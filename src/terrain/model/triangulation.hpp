@@ -217,6 +217,12 @@ private:
 
     static constexpr std::size_t next(std::size_t side) { return side == 2 ? 0 : side + 1; }
     static constexpr std::size_t previous(std::size_t side) { return side == 0 ? 2 : side - 1; }
+    /// Of a face, counter-clockwise, the place of its side from `from` to `to`, or 3 where it has none.
+    static constexpr std::size_t side_from(const Made& face, Index from, Index to) {
+        std::size_t side = 0;
+        while (side < 3 && !(face[side] == from && face[next(side)] == to)) ++side;
+        return side;
+    }
     /// Of a side of a face whose maker is its last corner: its place in the face as the list gives it, (a, b,
     /// maker) with a < b, whose sides count from a.
     std::size_t listed_place(const Made& corners, std::size_t side) const {

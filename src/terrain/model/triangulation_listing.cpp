@@ -365,7 +365,16 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
                 std::span(order).subspan(first_made[point], first_made[point + 1] - first_made[point]);
             if (made_by.size() < 2) continue;
             group.clear();
-            for (const Index i : made_by) group.push_back({i, parent(made_later[i])});
+            for (const Index i : made_by) {
+                // The parents of a group are faces of one mesh, that of the points older than their maker,
+                // and in it a side has one face on the maker's side: a parent found already that has the
+                // side, counter-clockwise, is that face. Along rows it is so for every other face.
+                const Made& face = made_later[i];
+                const auto found = std::ranges::find_if(group, [&](const WithParent& known) {
+                    return side_from(known.parent, face[0], face[1]) < 3;
+                });
+                group.push_back({i, found != group.end() ? found->parent : parent(face)});
+            }
             std::ranges::sort(group, [&](const WithParent& x, const WithParent& y) {
                 return older_by_parents(made_later[x.listed], x.parent, made_later[y.listed], y.parent);
             });

@@ -192,10 +192,8 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
     // found: along a noisy row, the thin face of three of its points, over whose two sides the next row
     // went on.
     if (threshold == last_found_.threshold) {
-        const Made& face = last_found_.face;
-        for (std::size_t side = 0; side < 3; ++side) {
-            if (face[side] == a && face[next(side)] == b) return face[previous(side)];
-        }
+        if (const std::size_t side = side_from(last_found_.face, a, b); side < 3)
+            return last_found_.face[previous(side)];
     }
     if (tree_.empty()) plant_tree();
     // Only the points older than the threshold count: the boxes hold those, and perhaps a few more. Their
