@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "analysis/bands.hpp"
+#include "common/acoustic_bands.hpp"
 
 namespace qorv::acoustics {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "analysis/threshold.hpp"
+#include "common/acoustic_threshold.hpp"
 
 namespace qorv::acoustics {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "analysis/bands.hpp"
 #include "binding/runtime/sequences.hpp"
+#include "common/acoustic_bands.hpp"
 
 namespace qorv::acoustics {
 namespace {

@@ -35,7 +35,7 @@ int _rysuj_raport(Point at, const Report& linie, double h) {
 
 }  // namespace
 
-void akustyka(const Libraries& libraries) {
+void akustyka(const suite::AcousticLibraries& libraries) {
     const std::optional<Room> room = dialog::is_available() ? _panel(libraries) : _panel_cli(libraries);
     if (!room) return print("\nAnulowano.");
     if (room->powierzchnie.empty()) {
@@ -58,7 +58,7 @@ void akustyka(const Libraries& libraries) {
     print(fmt::format("\n[3/3] Tabela wstawiona ({} wierszy, warstwa '{}').", drawn, WARSTWA));
 }
 
-void akustyka_test(const Libraries& libraries) {
+void akustyka_test(const suite::AcousticLibraries& libraries) {
     const runtime::SelfTest test = selftest(libraries);
     print_lines(test.log());
     print(fmt::format("\n[AKUSTYKA TEST] {} OK / {} FAIL.", test.passed(), test.failed()));

@@ -115,11 +115,11 @@ struct Form {
 
 }  // namespace
 
-std::optional<Room> _panel(const Libraries& libraries) {
+std::optional<Room> _panel(const suite::AcousticLibraries& libraries) {
     const dialog::Window window("QORV Akustyka — RT60 wg PN-B-02151-4");
     const Form form{add_room(window, libraries.typy_pomieszczen()),
-                    add_surfaces(window, libraries.names(Table::Materials)),
-                    add_objects(window, libraries.names(Table::Objects))};
+                    add_surfaces(window, libraries.names(suite::AbsorberTable::Materials)),
+                    add_objects(window, libraries.names(suite::AbsorberTable::Objects))};
     dialog::add_hint(window, hint, 4);
 
     std::optional<Room> wynik;

@@ -3,14 +3,14 @@
 
 #include <optional>
 
-#include "analysis/acoustics/libraries.hpp"
+#include "binding/suite/acoustic_libraries.hpp"
 
 namespace qorv::acoustics {
 
 /// In a window; nothing when it is cancelled.
-std::optional<Room> _panel(const Libraries& libraries);
+std::optional<Room> _panel(const suite::AcousticLibraries& libraries);
 
 /// At the command line, which asks only for the type, the volume and the surfaces. Escape acts as Enter.
-Room _panel_cli(const Libraries& libraries);
+Room _panel_cli(const suite::AcousticLibraries& libraries);
 
 }  // namespace qorv::acoustics

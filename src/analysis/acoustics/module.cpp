@@ -8,7 +8,7 @@ using namespace qorv::acoustics;
 
 QORV_MODULE(qorv_akustyka_impl, module) {
     module.search_own_folder_first();
-    const Libraries libraries(module);
+    const suite::AcousticLibraries libraries(module);
     host::import_binding(module);
 
     module.def("selftest", [libraries] { return selftest(libraries).result(); });

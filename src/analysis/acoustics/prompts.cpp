@@ -38,8 +38,8 @@ double ask_volume() {
         .value_or(default_volume);
 }
 
-Portions ask_surfaces(const Libraries& libraries) {
-    const Names materials = libraries.names(Table::Materials);
+Portions ask_surfaces(const suite::AcousticLibraries& libraries) {
+    const Names materials = libraries.names(suite::AbsorberTable::Materials);
     print_numbered("\nMaterialy:", materials);
     Portions surfaces;
     while (true) {
@@ -55,7 +55,7 @@ Portions ask_surfaces(const Libraries& libraries) {
 
 }  // namespace
 
-Room _panel_cli(const Libraries& libraries) {
+Room _panel_cli(const suite::AcousticLibraries& libraries) {
     return {.typ = ask_type(libraries.typy_pomieszczen()),
             .V = ask_volume(),
             .powierzchnie = ask_surfaces(libraries)};

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/acoustics/room.hpp"
+#include "common/acoustic_room.hpp"
 #include "common/ops.hpp"
 
 namespace qorv::acoustics {

@@ -27,7 +27,7 @@ void check_verdict(runtime::SelfTest& test, const char* name, bool complies, con
     test.chk(name, verdict.ok == complies, std::pair(verdict.worst, calculation.prog->cel));
 }
 
-void check_sports_hall(runtime::SelfTest& test, const Libraries& libraries) {
+void check_sports_hall(runtime::SelfTest& test, const suite::AcousticLibraries& libraries) {
     Room hall{.typ = "Sala / hala sportowa", .V = 4000.0, .powierzchnie = soft_surfaces(1500.0)};
     check_verdict(test, "sala sport. chlonna -> SPELNIA (prog 1,5)", true, libraries._oblicz(hall));
 
@@ -44,7 +44,7 @@ void check_sports_hall(runtime::SelfTest& test, const Libraries& libraries) {
              std::pair(occupied, empty));
 }
 
-void check_office(runtime::SelfTest& test, const Libraries& libraries) {
+void check_office(runtime::SelfTest& test, const suite::AcousticLibraries& libraries) {
     constexpr double floor_area = 100.0;
     const Calculation office = libraries._oblicz({.typ = "Biuro open-space",
                                                   .V = 300.0,
@@ -62,7 +62,7 @@ void check_office(runtime::SelfTest& test, const Libraries& libraries) {
 
 }  // namespace
 
-runtime::SelfTest selftest(const Libraries& libraries) {
+runtime::SelfTest selftest(const suite::AcousticLibraries& libraries) {
     runtime::SelfTest test;
     const auto [passed, failed] = libraries.check_data();
     test.chk(fmt::format("baza danych spojna ({}/{})", passed, passed + failed), failed == 0,

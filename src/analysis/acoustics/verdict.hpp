@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "analysis/acoustics/room.hpp"
+#include "common/acoustic_room.hpp"
 
 namespace qorv::acoustics {
 

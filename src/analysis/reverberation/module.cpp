@@ -1,9 +1,9 @@
 // qorv_akustyka_core: absorption and reverberation time in octave bands.
 #include "binding/runtime/module.hpp"
 
-#include "analysis/band_values.hpp"
 #include "analysis/reverberation/reverberation.hpp"
 #include "analysis/reverberation/selftest.hpp"
+#include "binding/runtime/band_values.hpp"
 #include "binding/runtime/sequences.hpp"
 
 using namespace qorv;
@@ -11,6 +11,7 @@ using namespace qorv::acoustics;
 
 namespace {
 
+using runtime::bands_from;
 using runtime::real;
 using runtime::truth;
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "analysis/bands.hpp"
+#include "common/acoustic_bands.hpp"
 
 namespace qorv::acoustics {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/bands.hpp"
-#include "analysis/threshold.hpp"
+#include "common/acoustic_bands.hpp"
+#include "common/acoustic_threshold.hpp"
 
 namespace qorv::acoustics {
 
