@@ -195,10 +195,14 @@ private:
     /// A step of the parents' searches, a point or a node, costs about half what a face destroyed in input
     /// order costs, and the orders that the rounds are for destroy up to a hundred faces a point. Past this
     /// many steps a point, as along a road's cross-sections, whose circles reach over the sections ahead,
-    /// insertion in order is quicker; where it destroyed more faces a point, the listing may take as long.
+    /// insertion in order is quicker; where the latest points in order destroyed more faces a point, the
+    /// listing may take as long. The latest tell what the points to come would cost in order, not all before
+    /// them: along scan lines longer than the points judged, the first line costs little, and each point of
+    /// the next remakes a fan as long as the line.
     static constexpr std::uint64_t MOST_SEARCHED = 256, STEPS_PER_DESTROYED = 2;
+    static constexpr Index LATELY = 1024;
     std::uint64_t steps_allowed() const {
-        const std::uint64_t worth = in_order_ == 0 ? 0 : STEPS_PER_DESTROYED * destroyed_ / in_order_;
+        const std::uint64_t worth = lately_ == 0 ? 0 : STEPS_PER_DESTROYED * destroyed_lately_ / lately_;
         return std::max(MOST_SEARCHED, worth);
     }
     /// The list gives up only past this many points' worth of steps, which a small set never takes; a trial
@@ -396,8 +400,10 @@ private:
     LargeArray<Vertex> vertices_;  ///< the points, then the corners of the super triangle
     LargeArray<Face> faces_;
     std::uint64_t births_ = 0;
-    Index in_order_ = 0;           ///< the points numbered below this went in in their order
-    std::uint64_t destroyed_ = 0;  ///< the faces that those points destroyed
+    Index in_order_ = 0;                  ///< the points numbered below this went in in their order
+    std::uint64_t destroyed_ = 0;         ///< the faces that those points destroyed
+    Index lately_ = 0;                    ///< of them the latest, up to `LATELY`,
+    std::uint64_t destroyed_lately_ = 0;  ///< and the faces that these destroyed
     bool inserting_in_order_ = true;
     Index last_made_;  ///< a face of the latest point, or in the rounds where the last walk ended
 

@@ -108,8 +108,13 @@ Index Triangulation::insert_in_order(std::span<const Placement> placements, Inde
     while (read_ahead(*ahead, from)) {
     }
     Index done = from;
+    // Of the latest batches, where each began and the faces destroyed before it.
+    std::array<std::pair<Index, std::uint64_t>, LATELY / BATCH> began;
+    began.fill({from, destroyed_});
+    std::size_t batches = 0;
     while (done < end) {
         if (order == Order::judged && done >= LEAST_JUDGED && destroyed_ > MOST_DESTROYED * done) break;
+        began[batches++ % began.size()] = {done, destroyed_};
         const std::span<const Placement> batch = ahead->batch;
         const Index next = done + static_cast<Index>(batch.size());
         *following = {};
@@ -131,6 +136,9 @@ Index Triangulation::insert_in_order(std::span<const Placement> placements, Inde
         std::swap(ahead, following);
         done = next;
     }
+    const auto [since, destroyed_before] = began[batches % began.size()];
+    lately_ = done - since;
+    destroyed_lately_ = destroyed_ - destroyed_before;
     return done;
 }
 
