@@ -53,7 +53,7 @@ public:
 
     /// Gives the memory back.
     void release() {
-        LargeArray<Entry>().swap(entries_);
+        detail::release(entries_);
         count_ = 0;
     }
 
