@@ -217,6 +217,9 @@ private:
     /// row before on a grid whose enclosing corners a far point set far off, each next walk goes twice as
     /// far, up to the longest.
     static constexpr Index FEWEST_WALKED = 16, MOST_WALKED = 64, LONGEST_WALKED = 4096, LEAST_WALKED = 2;
+    /// A walk that skips the points short of the side ends past this many in a row, as at the end of a run
+    /// along a row, where the rows before lie all short of it.
+    static constexpr Index MOST_SKIPPED = 16;
     Index first_walk() const { return std::clamp(runs_found_ / 4, FEWEST_WALKED, MOST_WALKED); }
 
     static constexpr std::size_t next(std::size_t side) { return side == 2 ? 0 : side + 1; }
@@ -378,23 +381,36 @@ private:
     bool older_by_parents(const Made& one, const Made& one_parent, const Made& other,
                           const Made& other_parent);
 
-    /// Of a face made by a point that went in in the rounds, the faces across the same side going back: while
-    /// they were made by the points numbered just below, one each but for copies that changed nothing there,
-    /// a run from `first` up to the maker; then the one whose corner beyond the side is `then`, or where that
-    /// is NO_INDEX, the parent of the one that `first` made.
+    /// Of a face made by a point that went in in the rounds, the faces across the same side going back, each
+    /// made by a point numbered below the one that made the face after it: a run of those points from `first`
+    /// up to the maker, then the face whose corner beyond the side is `then`, or where that is NO_INDEX, the
+    /// parent of the one that `first` made. The run lies in stretches of points that follow one another, but
+    /// for copies that changed nothing there. A run of one stretch, from `first` to the maker, keeps none in
+    /// `stretches_`; a longer one keeps them all from `stretches` on, the latest first, down to the one that
+    /// ends at `first`.
     struct Run {
         Index first;
         Index then;
+        Index stretches = NO_INDEX;
     };
-    Run run_below(const Made& face, Index walk);
+    struct Stretch {
+        Index latest, earliest;
+    };
+    Run run_below(const Made& face, Index walk, bool skipping);
     bool replaces_copy(Index vertex) const;
     Run copies_below(const Made& face);
     Index earliest_copy_after(Index vertex, Age ends) const;
+    /// Where the runs of two faces of one maker part: the last point that both hold, and the point of each
+    /// that follows it, or NO_INDEX where that run ends there.
+    struct Parting {
+        Index shared, one_next, other_next;
+    };
+    Parting parting(const Run& one, const Run& other, Index maker) const;
     /// Two faces of one maker, taken back as far as the runs below them go together, and the faces before.
     struct Parted {
         Made one, one_before, other, other_before;
     };
-    Parted back_in_fan(const Made& one, const Made& other, Index walk);
+    Parted back_in_fan(const Made& one, const Made& other, Index walk, bool skipping);
 
     Index point_count_;
     LargeArray<Vertex> vertices_;  ///< the points, then the corners of the super triangle
@@ -420,9 +436,10 @@ private:
     std::vector<std::pair<Index, Index>> groups_;
     FaceMemo<Made> parents_;
     FaceMemo<Run> runs_below_;
-    LargeArray<Index> by_number_;  ///< the vertex of each point, by its number
-    LargeArray<Index> seen_;       ///< by vertex, the last search that reached it
-    std::vector<Index> walked_;    ///< of the latest run's walk, the numbers of the points that it took
+    std::vector<Stretch> stretches_;  ///< of the runs of more than one stretch
+    LargeArray<Index> by_number_;     ///< the vertex of each point, by its number
+    LargeArray<Index> seen_;          ///< by vertex, the last search that reached it
+    std::vector<Index> walked_;       ///< of the latest run's walk, the numbers of the points that it took
     Index runs_found_ = 4 * MOST_WALKED;  ///< eight times the mean length of the runs lately found
     Index searches_ = 0;
     /// The steps of the parents' searches: points flooded and walked, nodes and the points of their leaves.

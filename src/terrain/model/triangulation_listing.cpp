@@ -33,12 +33,14 @@ std::uint64_t Triangulation::birth_of(const Made& face) const {
 
 /// Of two faces, which came first. Each turn takes two faces of one maker back to the faces across their
 /// sides, until the makers differ or the two meet in one face.
+/// From the third turn on, the runs' walks skip the points that made no face of the run: a comparison that
+/// goes on so far is one of faces that the same points made again and again.
 bool Triangulation::older(Made one, Made other) {
-    for (Index walk = first_walk();; walk = std::min(2 * walk, LONGEST_WALKED)) {
+    for (Index walk = first_walk(), turn = 0;; walk = std::min(2 * walk, LONGEST_WALKED), ++turn) {
         const Age one_maker = age(one[2]), other_maker = age(other[2]);
         if (one_maker != other_maker) return one_maker < other_maker;
         if (made_in_order(one[2])) return birth_of(one) < birth_of(other);
-        const Parted parted = back_in_fan(one, other, walk);
+        const Parted parted = back_in_fan(one, other, walk, turn > 1);
         if (parted.one_before == parted.other_before) {
             return place_of(parted.one[0], parted.one[1], parted.one_before) <
                    place_of(parted.other[0], parted.other[1], parted.other_before);
@@ -50,32 +52,60 @@ bool Triangulation::older(Made one, Made other) {
 
 /// Of two faces made by one point in the rounds. Along the rows of a survey each point makes a fan of faces
 /// again, and the faces of one maker go back through fans of the points before it, one each, as far as the
-/// rows are long: those steps are taken a run at a time. While both faces' runs go on, neither goes first;
-/// where the shorter one ends, the two faces of that point are given with the faces across their sides.
-Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& other, Index walk) {
+/// rows are long: those steps are taken a run at a time. While both faces' runs go on together, neither goes
+/// first; where they part, the two faces of the last point that both runs hold are given with the faces
+/// before them.
+Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& other, Index walk,
+                                                 bool skipping) {
     const Index maker = vertices_[one[2]].number;
-    const Run one_run = runs_below_.find_or_make(one, [&] { return run_below(one, walk); });
-    const Run other_run = runs_below_.find_or_make(other, [&] { return run_below(other, walk); });
-    const Index first = std::max(one_run.first, other_run.first);
+    const Run one_run = runs_below_.find_or_make(one, [&] { return run_below(one, walk, skipping); });
+    const Run other_run = runs_below_.find_or_make(other, [&] { return run_below(other, walk, skipping); });
+    const auto [shared, one_next, other_next] = parting(one_run, other_run, maker);
     const auto made_by = [&](const Made& face, Index number) {
         return Made{face[0], face[1], by_number_[number]};
     };
-    const auto from = [&](const Made& face) { return first == maker ? face : made_by(face, first); };
-    // Within a run, the point below `first` that made the face: the copy before, along a chain of copies;
-    // else past the copies that the walk passed by.
-    const auto below_first = [&] {
-        const Index at_first = by_number_[first];
-        if (replaces_copy(one[2])) return vertices_[copy_below(at_first, age(at_first))].number;
-        Index below = first - 1;
-        while (replaces_copy(by_number_[below])) --below;
-        return below;
-    };
-    const auto before = [&](const Made& face, const Run& run) {
-        if (run.first < first) return made_by(face, below_first());
+    const auto from = [&](const Made& face) { return shared == maker ? face : made_by(face, shared); };
+    const auto before = [&](const Made& face, const Run& run, Index next) {
+        if (next != NO_INDEX) return made_by(face, next);
         if (run.then == NO_INDEX) return remembered_parent(from(face));
         return with_maker_last({face[0], face[1], run.then});
     };
-    return {from(one), before(one, one_run), from(other), before(other, other_run)};
+    return {from(one), before(one, one_run, one_next), from(other), before(other, other_run, other_next)};
+}
+
+/// The runs go together while their stretches begin at the same point, and part where one stretch ends before
+/// the other or the next ones begin at different points. Within a stretch, the point below one is the copy
+/// before it along a run of copies, else the point numbered next below, past the copies that the walk passed
+/// by.
+Triangulation::Parting Triangulation::parting(const Run& one, const Run& other, Index maker) const {
+    const auto stretch = [&](const Run& run, std::size_t i) {
+        return run.stretches == NO_INDEX ? Stretch{maker, run.first} : stretches_[run.stretches + i];
+    };
+    const auto holds = [&](const Run& run, std::size_t i) {
+        return i == 0 || stretch(run, i - 1).earliest != run.first;
+    };
+    Index shared = maker;
+    for (std::size_t i = 0;; ++i) {
+        const bool one_on = holds(one, i), other_on = holds(other, i);
+        if (!one_on || !other_on || stretch(one, i).latest != stretch(other, i).latest) {
+            return {shared, one_on ? stretch(one, i).latest : NO_INDEX,
+                    other_on ? stretch(other, i).latest : NO_INDEX};
+        }
+        const Index one_earliest = stretch(one, i).earliest, other_earliest = stretch(other, i).earliest;
+        shared = std::max(one_earliest, other_earliest);
+        if (one_earliest == other_earliest) continue;
+        const Index at_shared = by_number_[shared];
+        Index below = shared - 1;
+        if (replaces_copy(by_number_[maker])) {
+            below = vertices_[copy_below(at_shared, age(at_shared))].number;
+        } else {
+            while (replaces_copy(by_number_[below])) --below;
+        }
+        const auto next = [&](const Run& run, Index earliest) {
+            return earliest < shared ? below : holds(run, i + 1) ? stretch(run, i + 1).latest : NO_INDEX;
+        };
+        return {shared, next(one, one_earliest), next(other, other_earliest)};
+    }
 }
 
 /// The run below a face made in the rounds: the points numbered just below its maker, down to `first`, each
@@ -90,7 +120,14 @@ Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& ot
 /// circle of the face across the side, whose part short of the side is smaller still: it leaves that face as
 /// it was, and the walk passes it by. Any other such copy ends the walk, so that two runs hold the same
 /// points wherever both go, and pass by the same copies.
-Triangulation::Run Triangulation::run_below(const Made& face, Index walk) {
+///
+/// A walk that skips goes on past up to `MOST_SKIPPED` points in a row short of the side, and takes a point
+/// inside the circle of one walked before it in place of all those whose circles hold it. It keeps the points
+/// whose circles hold none of the points that it walked after them, further back; those of them whose circles
+/// hold none of the points older than the walk either, as the best of those shows, made the face again. Along
+/// a road's cross-sections, the faces across the gap between the road and its hull are made again by a point
+/// of each section, as many numbers apart as a section has points.
+Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool skipping) {
     const Index a = face[0], b = face[1], maker = face[2];
     if (replaces_copy(maker)) return copies_below(face);
     const Index number = vertices_[maker].number;
@@ -106,8 +143,15 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk) {
     Index last = number;
     // The points walked are compared by the circles through the side, each of them once placed among them.
     const SideCircles circles(from.at, to.at);
+    Index latest = maker, short_of_side = 0;
+    // How many of the points walked, latest first, the walk took with none skipped between them.
+    std::size_t unbroken = SIZE_MAX;
     SideCircles::Place latest_place{};
-    for (Index latest = maker; number - last < walk && last > in_order_; --last) {
+    const auto inside_latest = [&](const SideCircles::Place& place, Index vertex) {
+        const std::optional<bool> within = SideCircles::inside(place, latest_place);
+        return within ? *within : inside(latest, vertex);
+    };
+    for (; number - last < walk && last > in_order_; --last) {
         const Index vertex = by_number_[last - 1];
         if (age(vertex) <= ends) break;
         if (replaces_copy(vertex)) {
@@ -118,10 +162,24 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk) {
         if (vertex == a || vertex == b) break;
         const SideCircles::Place place = circles.place(vertices_[vertex].at);
         const std::optional<int> turn = SideCircles::turn(place);
-        if ((turn ? *turn : orientation(from.at, to.at, vertices_[vertex].at)) <= 0) break;
-        if (latest != maker) {
-            const std::optional<bool> within = SideCircles::inside(place, latest_place);
-            if (within ? *within : inside(latest, vertex)) break;
+        if ((turn ? *turn : orientation(from.at, to.at, vertices_[vertex].at)) <= 0) {
+            if (skipping && ++short_of_side < MOST_SKIPPED) {
+                unbroken = std::min(unbroken, walked_.size());
+                continue;
+            }
+            break;
+        }
+        short_of_side = 0;
+        // A point inside the circle of the one walked before it is older than that one, which then made no
+        // face of the run. A walk that skips takes it in place of all such.
+        if (latest != maker && inside_latest(place, vertex)) {
+            if (!skipping) break;
+            do {
+                walked_.pop_back();
+                latest = walked_.empty() ? maker : by_number_[walked_.back()];
+                latest_place = circles.place(vertices_[latest].at);
+            } while (latest != maker && inside_latest(place, vertex));
+            unbroken = std::min(unbroken, walked_.size());
         }
         walked_.push_back(last - 1);
         latest = vertex;
@@ -150,8 +208,28 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk) {
     // The points walked, latest first, that lie inside its circle.
     const auto made_again =
         std::ranges::partition_point(walked_, [&](Index walked) { return inside(then, by_number_[walked]); });
-    runs_found_ += static_cast<Index>(made_again - walked_.begin()) - runs_found_ / 8;
-    return {made_again == walked_.begin() ? number : *std::prev(made_again), then};
+    Run run{made_again == walked_.begin() ? number : *std::prev(made_again), then};
+    if (!skipping) runs_found_ += static_cast<Index>(made_again - walked_.begin()) - runs_found_ / 8;
+    if (static_cast<std::size_t>(made_again - walked_.begin()) <= unbroken) return run;
+    // A walk that skipped points keeps its stretches where there are more than one. The copies that it passed
+    // by join the stretches on either side.
+    const auto begin = static_cast<Index>(stretches_.size());
+    stretches_.push_back({number, number});
+    for (const Index walked : std::span(walked_.begin(), made_again)) {
+        Index between = walked + 1;
+        while (between < stretches_.back().earliest && replaces_copy(by_number_[between])) ++between;
+        if (between == stretches_.back().earliest) {
+            stretches_.back().earliest = walked;
+        } else {
+            stretches_.push_back({walked, walked});
+        }
+    }
+    if (stretches_.size() - begin > 1) {
+        run.stretches = begin;
+    } else {
+        stretches_.resize(begin);
+    }
+    return run;
 }
 
 /// Of a face made by a copy of a point that took an earlier copy's place: the copies before it that made the
@@ -392,6 +470,7 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     release(seen_);
     parents_.release();
     runs_below_.release();
+    release(stretches_);
     for (const Index i : order) triangles.push_back(listed(made_later[i]));
     return triangles;
 }
