@@ -60,17 +60,20 @@ Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& ot
     const Index maker = vertices_[one[2]].number;
     const Run one_run = runs_below_.find_or_make(one, [&] { return run_below(one, walk, skipping); });
     const Run other_run = runs_below_.find_or_make(other, [&] { return run_below(other, walk, skipping); });
-    const auto [shared, one_next, other_next] = parting(one_run, other_run, maker);
+    const Parting parts = parting(one_run, other_run, maker);
     const auto made_by = [&](const Made& face, Index number) {
         return Made{face[0], face[1], by_number_[number]};
     };
-    const auto from = [&](const Made& face) { return shared == maker ? face : made_by(face, shared); };
+    const auto from = [&](const Made& face) {
+        return parts.shared == maker ? face : made_by(face, parts.shared);
+    };
     const auto before = [&](const Made& face, const Run& run, Index next) {
         if (next != NO_INDEX) return made_by(face, next);
         if (run.then == NO_INDEX) return remembered_parent(from(face));
         return with_maker_last({face[0], face[1], run.then});
     };
-    return {from(one), before(one, one_run, one_next), from(other), before(other, other_run, other_next)};
+    return {from(one), before(one, one_run, parts.one_next), from(other),
+            before(other, other_run, parts.other_next)};
 }
 
 /// The runs go together while their stretches begin at the same point, and part where one stretch ends before
