@@ -398,6 +398,7 @@ private:
     };
     Run run_below(const Made& face, Index walk, bool skipping);
     bool replaces_copy(Index vertex) const;
+    Index below_past_copies(Index number) const;
     Run copies_below(const Made& face);
     Index earliest_copy_after(Index vertex, Age ends) const;
     /// Where the runs of two faces of one maker part: the last point that both hold, and the point of each

@@ -98,12 +98,9 @@ Triangulation::Parting Triangulation::parting(const Run& one, const Run& other, 
         shared = std::max(one_earliest, other_earliest);
         if (one_earliest == other_earliest) continue;
         const Index at_shared = by_number_[shared];
-        Index below = shared - 1;
-        if (replaces_copy(by_number_[maker])) {
-            below = vertices_[copy_below(at_shared, age(at_shared))].number;
-        } else {
-            while (replaces_copy(by_number_[below])) --below;
-        }
+        const Index below = replaces_copy(by_number_[maker])
+                                ? vertices_[copy_below(at_shared, age(at_shared))].number
+                                : below_past_copies(shared);
         const auto next = [&](const Run& run, Index earliest) {
             return earliest < shared ? below : holds(run, i + 1) ? stretch(run, i + 1).latest : NO_INDEX;
         };
@@ -219,9 +216,7 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
     const auto begin = static_cast<Index>(stretches_.size());
     stretches_.push_back({number, number});
     for (const Index walked : std::span(walked_.begin(), made_again)) {
-        Index between = walked + 1;
-        while (between < stretches_.back().earliest && replaces_copy(by_number_[between])) ++between;
-        if (between == stretches_.back().earliest) {
+        if (below_past_copies(stretches_.back().earliest) == walked) {
             stretches_.back().earliest = walked;
         } else {
             stretches_.push_back({walked, walked});
@@ -299,6 +294,13 @@ Index Triangulation::earliest_copy_after(Index vertex, Age ends) const {
     const auto after =
         std::ranges::upper_bound(group, ends, {}, [&](const auto& copy) { return age(copy.second); });
     return after != group.end() && age(after->second) < age(vertex) ? after->second : vertex;
+}
+
+/// The point numbered next below `number`, past the copies that a walk passes by.
+Index Triangulation::below_past_copies(Index number) const {
+    Index below = number - 1;
+    while (replaces_copy(by_number_[below])) --below;
+    return below;
 }
 
 /// Of a point that went in in the rounds, whether it took the place of an earlier copy.
