@@ -239,7 +239,8 @@ std::vector<NamedSet> survey_sets() {
 TEST(Triangulation, SurveysListTheSameAsInsertionAllInOrder) {
     // Left to itself, the build goes on by rounds once the faces destroyed show that the order is slow, which
     // it judges from 4096 points on; stopped at 4000, it leaves the order before it judges. The public call
-    // may also find, by trying them, that the rounds would be slower, and keep to the order.
+    // may also find, by trying them, that the rounds would be slower, and keep to the order; at these sizes
+    // the trial takes all the points, and where the rounds are quick its list is the one given.
     for (const auto& [name, points] : survey_sets()) {
         const std::vector<Triangle> in_order = inserted_in_order(points);
         EXPECT_EQ(delaunay(points), in_order) << name;

@@ -302,7 +302,7 @@ private:
     std::optional<std::vector<Triangle>> listed(std::optional<std::uint64_t> allowed);
     bool follows_plan() const;
     Index insert_in_order(std::span<const Placement> placements, Index from, Index most, Order order);
-    bool rounds_slower(std::span<const Point> points) const;
+    bool rounds_slower(std::span<const Point> points);
     bool rest_follows_lines(std::span<const Point> points) const;
     void insert_in_rounds();
     bool read_ahead(Ahead& ahead, Index inserted) const;
@@ -423,6 +423,8 @@ private:
     std::uint64_t destroyed_lately_ = 0;  ///< and the faces that these destroyed
     bool inserting_in_order_ = true;
     Index last_made_;  ///< a face of the latest point, or in the rounds where the last walk ended
+    /// Where a trial of the rounds took all the points, their list.
+    std::optional<std::vector<Triangle>> listed_by_trial_;
 
     std::vector<Index> round_ends_;  ///< after that, of each round
     std::vector<Stage> stages_;      ///< after each round

@@ -50,7 +50,7 @@ Triangulation::Triangulation(std::span<const Point> points, Index in_order, Orde
     in_order_ = insert_in_order(placements, 0, in_order, order);
     if (order == Order::judged && in_order_ < std::min(in_order, point_count_) && rounds_slower(points))
         in_order_ = insert_in_order(placements, in_order_, in_order, Order::kept);
-    if (in_order_ == point_count_) return;
+    if (in_order_ == point_count_ || listed_by_trial_) return;
     keep_births();
     inserting_in_order_ = false;
     insert_in_rounds();
@@ -59,11 +59,15 @@ Triangulation::Triangulation(std::span<const Point> points, Index in_order, Orde
 /// Whether the rounds would take longer than the order, as their listing shows on the points so far and
 /// three times as many again. Where the points to come do not follow lines, no trial is needed: the rounds
 /// spare the fans that points along lines remake in order, and a scattered point, quick in order, costs three
-/// to four times as much in them.
-bool Triangulation::rounds_slower(std::span<const Point> points) const {
+/// to four times as much in them. A trial that took all the points has found their list, which is kept.
+bool Triangulation::rounds_slower(std::span<const Point> points) {
     if (!rest_follows_lines(points)) return true;
     const std::size_t tried = std::min(points.size(), TRIED * in_order_);
-    return !Triangulation(points.first(tried), in_order_, Order::kept).triangles_if_quick(ALLOWED_IN_TRIAL);
+    auto listed =
+        Triangulation(points.first(tried), in_order_, Order::kept).triangles_if_quick(ALLOWED_IN_TRIAL);
+    if (!listed) return true;
+    if (tried == points.size()) listed_by_trial_ = std::move(listed);
+    return false;
 }
 
 /// Whether most of the points still to go in follow lines, as rows, scan lines, contours and breaklines do:

@@ -355,6 +355,7 @@ std::optional<std::vector<Triangle>> Triangulation::triangles_if_quick(std::uint
 
 /// With `allowed`, within the budget that `triangles_if_quick` sets.
 std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::uint64_t> allowed) {
+    if (listed_by_trial_) return std::move(listed_by_trial_);
     // A face made in order goes where the births of those before it put it: each birth is marked, and the
     // marks counted a word at a time.
     constexpr std::size_t WORD = 64;
