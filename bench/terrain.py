@@ -58,19 +58,34 @@ def grid_in_row_order(count):
     return grid(count)
 
 
-def road_sections(count):
-    """Cross-sections of a road that winds across the country: 25 points across at 0.5 m, a section every 10 m of
-    its axis, each coordinate off by up to 5 mm."""
-    rng = random.Random(3)
-    points, x, y, station = [], EAST, NORTH, 0
-    while len(points) < count:
-        heading = 0.6 * math.sin(station / 2000)
-        for k in range(-12, 13):
-            if len(points) < count:
-                points.append((x - 0.5 * k * math.sin(heading) + rng.uniform(-0.005, 0.005),
-                               y + 0.5 * k * math.cos(heading) + rng.uniform(-0.005, 0.005)))
-        x, y, station = x + 10 * math.cos(heading), y + 10 * math.sin(heading), station + 10
-    return points
+def road(across, spacing, every, noise, seed):
+    """Cross-sections of a road that winds across the country: `across` points `spacing` metres apart, a section
+    every `every` metres of its axis, each coordinate off by up to `noise` metres."""
+    def make(count):
+        rng = random.Random(seed)
+        points, x, y, station, half = [], EAST, NORTH, 0, across // 2
+        while len(points) < count:
+            heading = 0.6 * math.sin(station / 2000)
+            for k in range(-half, half + 1):
+                if len(points) < count:
+                    points.append((x - spacing * k * math.sin(heading) + rng.uniform(-noise, noise),
+                                   y + spacing * k * math.cos(heading) + rng.uniform(-noise, noise)))
+            x, y, station = x + every * math.cos(heading), y + every * math.sin(heading), station + every
+        return points
+    return make
+
+
+road_sections = road(25, 0.5, 10, 0.005, 3)
+
+
+def scan_lines(length, noise, seed):
+    """Parallel lines 1 m apart, each of `length` points 1 m apart read in turn, as a scanner's, each coordinate
+    off by up to `noise` metres."""
+    def make(count):
+        rng = random.Random(seed)
+        return [(EAST + k % length + rng.uniform(-noise, noise), NORTH + k // length + rng.uniform(-noise, noise))
+                for k in range(count)]
+    return make
 
 
 def contour_lines(count):
@@ -163,6 +178,12 @@ SURVEYS = {
     "grid with copies of one point": grid_with_copies,
     "grid, missing points as 0 0": missing_as_zeros(0.0, 19),
     "1 mm grid, missing points as 0 0": missing_as_zeros(0.001, 20),
+    "road, 13 across at 1 m, a section every 20 m": road(13, 1.0, 20, 0.005, 21),
+    "road, 25 across at 0.5 m, every 10 m, 1 cm of noise": road(25, 0.5, 10, 0.01, 22),
+    "road, 51 across at 0.5 m, every 5 m": road(51, 0.5, 5, 0.005, 23),
+    "road, 101 across at 0.2 m, every 10 m": road(101, 0.2, 10, 0.005, 24),
+    "1 mm scan lines of 2,000 points": scan_lines(2000, 0.001, 25),
+    "1 mm scan lines of 10,000 points": scan_lines(10_000, 0.001, 26),
 }
 SURVEYS_LIMIT = 3
 
