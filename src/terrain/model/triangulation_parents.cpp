@@ -267,8 +267,28 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
     };
     // A node opened before the best changed is tried again against the new circle.
     std::uint32_t circles = 0;
+    const auto children = [&](const Visit& parent) {
+        const Index half = parent.begin + (parent.end - parent.begin) / 2;
+        return std::pair<Visit, Visit>{{2 * parent.node, parent.begin, half, circles},
+                                       {2 * parent.node + 1, half, parent.end, circles}};
+    };
+    // The search starts at the leaf of an end of ab and climbs, taking at each level the other child's
+    // subtree: the apex lies near ab, and a level then costs one test, where a search from the root takes
+    // two. Those subtrees go on the stack from the root down, so that the nearest comes off first.
     visits_.clear();
-    if (open(1)) visits_.push_back({1, 0, static_cast<Index>(tree_order_.size()), circles});
+    const Index start = about_a ? a : b;
+    const Index start_leaf = start < point_count_ ? leaf_of_[start] : NO_INDEX;
+    Visit path{1, 0, static_cast<Index>(tree_order_.size()), circles};
+    if (start_leaf != NO_INDEX) {
+        for (int level = std::bit_width(start_leaf) - 2; level >= 0; --level) {
+            const auto [left, right] = children(path);
+            const bool rightwards = (start_leaf >> level & 1) != 0;
+            const Visit& other = rightwards ? left : right;
+            if (open(other.node)) visits_.push_back(other);
+            path = rightwards ? right : left;
+        }
+    }
+    if (open(path.node)) visits_.push_back(path);
     while (!visits_.empty()) {
         const auto [node, begin, end, circle] = visits_.back();
         visits_.pop_back();
@@ -287,8 +307,7 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
             }
             continue;
         }
-        const Index half = begin + (end - begin) / 2;
-        const Visit left{2 * node, begin, half, circles}, right{2 * node + 1, half, end, circles};
+        const auto [left, right] = children({node, begin, end});
         const bool left_open = open(left.node), right_open = open(right.node);
         if (left_open && right_open) {
             // The nearer child is searched first: the apex lies near ab, and its circle rules out the most.
