@@ -302,7 +302,9 @@ private:
     std::optional<std::vector<Triangle>> listed(std::optional<std::uint64_t> allowed);
     bool follows_plan() const;
     Index insert_in_order(std::span<const Placement> placements, Index from, Index most, Order order);
-    bool rounds_slower(std::span<const Point> points);
+    Triangulation(const Triangulation& main, std::span<const Placement> placed,
+                  std::span<const Point> points);
+    bool rounds_slower(std::span<const Placement> placements, std::span<const Point> points);
     bool rest_follows_lines(std::span<const Point> points) const;
     void insert_in_rounds();
     bool read_ahead(Ahead& ahead, Index inserted) const;

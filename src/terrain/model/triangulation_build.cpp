@@ -48,11 +48,59 @@ Triangulation::Triangulation(std::span<const Point> points, Index in_order, Orde
     faces_[enclosing_face] = {{top, left, right}, {NO_INDEX, NO_INDEX, NO_INDEX}, ++births_, true};
 
     in_order_ = insert_in_order(placements, 0, in_order, order);
-    if (order == Order::judged && in_order_ < std::min(in_order, point_count_) && rounds_slower(points))
+    if (order == Order::judged && in_order_ < std::min(in_order, point_count_) &&
+        rounds_slower(placements, points))
         in_order_ = insert_in_order(placements, in_order_, in_order, Order::kept);
     if (in_order_ == point_count_ || listed_by_trial_) return;
-    keep_births();
-    inserting_in_order_ = false;
+    insert_in_rounds();
+}
+
+/// A trial of the rounds on the first of the points, which takes the mesh of those that went in in order from
+/// the main build, `placed` as it placed them, in its enclosing triangle, and goes on from there.
+Triangulation::Triangulation(const Triangulation& main, std::span<const Placement> placed,
+                             std::span<const Point> points)
+    : point_count_(static_cast<Index>(points.size())),
+      vertices_(points.size() + 3),
+      faces_(2 * points.size() + 1),
+      births_(main.births_),
+      in_order_(main.in_order_),
+      destroyed_(main.destroyed_),
+      lately_(main.lately_),
+      destroyed_lately_(main.destroyed_lately_) {
+    const std::vector<Placement> placements = spatial_order(points);
+    // Of a vertex and of a face's room in the main build, the same here.
+    const auto vertex_of = [&](Index vertex) {
+        return vertex >= main.point_count_ ? point_count_ + (vertex - main.point_count_)
+                                           : placements[main.vertices_[vertex].number].rank;
+    };
+    const auto room_of = [&](Index face) {
+        if (face == NO_INDEX) return NO_INDEX;
+        return face == 2 * main.point_count_ ? 2 * point_count_ : 2 * vertex_of(face / 2) + face % 2;
+    };
+    const auto take_face = [&](Index room) {
+        const Face& face = main.faces_[room];
+        if (!face.alive) return;
+        Face& taken = faces_[room_of(room)];
+        taken = face;
+        for (Index& corner : taken.corners) corner = vertex_of(corner);
+        for (Index& beyond : taken.beyond) beyond = room_of(beyond);
+    };
+    for (Index i = 0; i < point_count_; ++i) vertices_[placements[i].rank] = {points[i], i, 2 * point_count_};
+    for (Index corner = 0; corner < 3; ++corner) {
+        const Vertex& enclosing = main.vertices_[main.point_count_ + corner];
+        vertices_[point_count_ + corner] = {enclosing.at, point_count_ + corner, room_of(enclosing.face)};
+    }
+    // The faces lie in the rooms of the points that made them, and in that of the enclosing face.
+    for (Index i = 0; i < in_order_; ++i) {
+        const Index vertex = placed[i].rank;
+        vertices_[placements[i].rank].face = room_of(main.vertices_[vertex].face);
+        take_face(2 * vertex);
+        take_face(2 * vertex + 1);
+        if (!main.later_copies_.empty() && main.later_copies_[vertex] != NO_INDEX)
+            later_copy(placements[i].rank) = vertex_of(main.later_copies_[vertex]);
+    }
+    take_face(2 * main.point_count_);
+    last_made_ = room_of(main.last_made_);
     insert_in_rounds();
 }
 
@@ -60,11 +108,10 @@ Triangulation::Triangulation(std::span<const Point> points, Index in_order, Orde
 /// three times as many again. Where the points to come do not follow lines, no trial is needed: the rounds
 /// spare the fans that points along lines remake in order, and a scattered point, quick in order, costs three
 /// to four times as much in them. A trial that took all the points has found their list, which is kept.
-bool Triangulation::rounds_slower(std::span<const Point> points) {
+bool Triangulation::rounds_slower(std::span<const Placement> placements, std::span<const Point> points) {
     if (!rest_follows_lines(points)) return true;
     const std::size_t tried = std::min(points.size(), TRIED * in_order_);
-    auto listed =
-        Triangulation(points.first(tried), in_order_, Order::kept).triangles_if_quick(ALLOWED_IN_TRIAL);
+    auto listed = Triangulation(*this, placements, points.first(tried)).triangles_if_quick(ALLOWED_IN_TRIAL);
     if (!listed) return true;
     if (tried == points.size()) listed_by_trial_ = std::move(listed);
     return false;
@@ -148,8 +195,11 @@ Index Triangulation::insert_in_order(std::span<const Placement> placements, Inde
 
 /// The rest, by rounds of their numbers that double in size, each round in spatial order, so that no step
 /// starts far from the last one. After each round the mesh is the one that insertion in input order has at
-/// that point, whatever the order inside the round; its neighbours are kept for the list.
+/// that point, whatever the order inside the round; its neighbours are kept for the list, and the births of
+/// the faces that the points in order left.
 void Triangulation::insert_in_rounds() {
+    keep_births();
+    inserting_in_order_ = false;
     for (Index end = in_order_; end < point_count_;) {
         end = std::min(point_count_, std::max(2 * end, end + FIRST_ROUND));
         round_ends_.push_back(end);
