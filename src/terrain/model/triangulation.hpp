@@ -389,7 +389,8 @@ private:
     /// parent of the one that `first` made. The run lies in stretches of points that follow one another, but
     /// for copies that changed nothing there. A run of one stretch, from `first` to the maker, keeps none in
     /// `stretches_`; a longer one keeps them all from `stretches` on, the latest first, down to the one that
-    /// ends at `first`.
+    /// ends at `first`. The first of them holds the maker, and where the run is the rest of the run of a face
+    /// that a later point made again, points above it.
     struct Run {
         Index first;
         Index then;
@@ -399,6 +400,7 @@ private:
         Index latest, earliest;
     };
     Run run_below(const Made& face, Index walk, bool skipping);
+    Run rest_of_run(const Run& run, Index from) const;
     bool replaces_copy(Index vertex) const;
     Index below_past_copies(Index number) const;
     Run copies_below(const Made& face);
@@ -412,8 +414,10 @@ private:
     /// Two faces of one maker, taken back as far as the runs below them go together, and the faces before.
     struct Parted {
         Made one, one_before, other, other_before;
+        std::optional<Run> one_rest, other_rest;
     };
-    Parted back_in_fan(const Made& one, const Made& other, Index walk, bool skipping);
+    Parted back_in_fan(const Made& one, const Made& other, Index walk, bool skipping,
+                       const std::optional<Run>& one_known, const std::optional<Run>& other_known);
 
     Index point_count_;
     LargeArray<Vertex> vertices_;  ///< the points, then the corners of the super triangle

@@ -36,11 +36,12 @@ std::uint64_t Triangulation::birth_of(const Made& face) const {
 /// From the third turn on, the runs' walks skip the points that made no face of the run: a comparison that
 /// goes on so far is one of faces that the same points made again and again.
 bool Triangulation::older(Made one, Made other) {
+    Parted parted{};
     for (Index walk = first_walk(), turn = 0;; walk = std::min(2 * walk, LONGEST_WALKED), ++turn) {
         const Age one_maker = age(one[2]), other_maker = age(other[2]);
         if (one_maker != other_maker) return one_maker < other_maker;
         if (made_in_order(one[2])) return birth_of(one) < birth_of(other);
-        const Parted parted = back_in_fan(one, other, walk, turn > 1);
+        parted = back_in_fan(one, other, walk, turn > 1, parted.one_rest, parted.other_rest);
         if (parted.one_before == parted.other_before) {
             return place_of(parted.one[0], parted.one[1], parted.one_before) <
                    place_of(parted.other[0], parted.other[1], parted.other_before);
@@ -54,12 +55,17 @@ bool Triangulation::older(Made one, Made other) {
 /// again, and the faces of one maker go back through fans of the points before it, one each, as far as the
 /// rows are long: those steps are taken a run at a time. While both faces' runs go on together, neither goes
 /// first; where they part, the two faces of the last point that both runs hold are given with the faces
-/// before them.
+/// before them, and of each face before that its run still holds, the rest of that run, which is its own.
+/// The runs of the two faces are given where known.
 Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& other, Index walk,
-                                                 bool skipping) {
+                                                 bool skipping, const std::optional<Run>& one_known,
+                                                 const std::optional<Run>& other_known) {
     const Index maker = vertices_[one[2]].number;
-    const Run one_run = runs_below_.find_or_make(one, [&] { return run_below(one, walk, skipping); });
-    const Run other_run = runs_below_.find_or_make(other, [&] { return run_below(other, walk, skipping); });
+    const auto run_of = [&](const Made& face, const std::optional<Run>& known) {
+        return known ? *known
+                     : runs_below_.find_or_make(face, [&] { return run_below(face, walk, skipping); });
+    };
+    const Run one_run = run_of(one, one_known), other_run = run_of(other, other_known);
     const Parting parts = parting(one_run, other_run, maker);
     const auto made_by = [&](const Made& face, Index number) {
         return Made{face[0], face[1], by_number_[number]};
@@ -72,17 +78,36 @@ Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& ot
         if (run.then == NO_INDEX) return remembered_parent(from(face));
         return with_maker_last({face[0], face[1], run.then});
     };
-    return {from(one), before(one, one_run, parts.one_next), from(other),
-            before(other, other_run, parts.other_next)};
+    // A run of copies is found afresh, the copies' own way.
+    const bool of_copies = replaces_copy(by_number_[maker]);
+    const auto rest = [&](const Run& run, Index next) {
+        return next == NO_INDEX || of_copies ? std::nullopt : std::optional(rest_of_run(run, next));
+    };
+    return {from(one),
+            before(one, one_run, parts.one_next),
+            from(other),
+            before(other, other_run, parts.other_next),
+            rest(one_run, parts.one_next),
+            rest(other_run, parts.other_next)};
+}
+
+/// Of a run, the part from `from`, one of its points, down: the run of the face that `from` made, whose
+/// first stretch is the one that holds `from`.
+Triangulation::Run Triangulation::rest_of_run(const Run& run, Index from) const {
+    if (run.stretches == NO_INDEX) return {run.first, run.then};
+    Index i = run.stretches;
+    while (stretches_[i].earliest > from) ++i;
+    return {run.first, run.then, stretches_[i].earliest == run.first ? NO_INDEX : i};
 }
 
 /// The runs go together while their stretches begin at the same point, and part where one stretch ends before
 /// the other or the next ones begin at different points. Within a stretch, the point below one is the copy
 /// before it along a run of copies, else the point numbered next below, past the copies that the walk passed
-/// by.
+/// by. The first stretch begins at the maker.
 Triangulation::Parting Triangulation::parting(const Run& one, const Run& other, Index maker) const {
     const auto stretch = [&](const Run& run, std::size_t i) {
-        return run.stretches == NO_INDEX ? Stretch{maker, run.first} : stretches_[run.stretches + i];
+        if (run.stretches == NO_INDEX) return Stretch{maker, run.first};
+        return i == 0 ? Stretch{maker, stretches_[run.stretches].earliest} : stretches_[run.stretches + i];
     };
     const auto holds = [&](const Run& run, std::size_t i) {
         return i == 0 || stretch(run, i - 1).earliest != run.first;
