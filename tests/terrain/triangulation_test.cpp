@@ -203,6 +203,24 @@ std::vector<Point> road_sections(int sections) {
     return points;
 }
 
+/// The first `count` points of cross-sections of a road that winds to either side, 51 points across at
+/// 0.5 m, a section every 5 m, up to 5 mm off.
+std::vector<Point> winding_road(std::size_t count) {
+    std::mt19937_64 random(4);
+    std::uniform_real_distribution<double> moved(-0.005, 0.005);
+    std::vector<Point> points;
+    Point axis{6.5e5, 2.4e5};
+    for (int section = 0; points.size() < count; ++section) {
+        const double heading = 0.6 * std::sin(5.0 * section / 2000);
+        for (int k = -25; k <= 25 && points.size() < count; ++k) {
+            points.push_back({axis.x - 0.5 * k * std::sin(heading) + moved(random),
+                              axis.y + 0.5 * k * std::cos(heading) + moved(random)});
+        }
+        axis = axis + Point{5.0 * std::cos(heading), 5.0 * std::sin(heading)};
+    }
+    return points;
+}
+
 struct NamedSet {
     std::string name;
     std::vector<Point> points;
@@ -259,6 +277,19 @@ TEST(Triangulation, ListingGivesUpWhereTheOrderIsQuicker) {
     const std::vector<Point> road = road_sections(340), rows = noisy_grid(72, 0.001, Scan::rows, 1);
     EXPECT_FALSE(Triangulation(road, 4000, Triangulation::Order::kept).triangles_if_quick(0));
     EXPECT_TRUE(Triangulation(rows, 4000, Triangulation::Order::kept).triangles_if_quick(0));
+}
+
+TEST(Triangulation, TrialOfTheRoundsWeighsThemAgainstTheOrder) {
+    // On the first points of a wide road the rounds' listing takes fewer steps a point than it will on the
+    // later ones, where the order destroys hardly more faces a point than at first: weighed against those
+    // faces, its trial keeps the order. Along a grid's rows the rounds are the quicker, and taken.
+    using detail::Triangulation;
+    const std::vector<Point> road = winding_road(20'000), rows = noisy_grid(150, 0.001, Scan::rows, 1);
+    for (const auto* points : {&road, &rows}) {
+        const auto count = static_cast<Index>(points->size());
+        const Index in_order = Triangulation(*points, count).points_in_order();
+        EXPECT_EQ(in_order == count, points == &road) << count << " points, " << in_order << " in order";
+    }
 }
 
 }  // namespace

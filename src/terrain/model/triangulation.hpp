@@ -99,6 +99,8 @@ public:
     /// more than `steps_allowed` steps a point, counted from `allowed` points' worth on: insertion all in
     /// order is then the quicker way to it.
     std::optional<std::vector<Triangle>> triangles_if_quick(std::uint64_t allowed = ALLOWED) &&;
+    /// How many of the points went in in their order, the first of them.
+    Index points_in_order() const { return in_order_; }
 
 private:
     using Age = std::uint64_t;
@@ -193,17 +195,19 @@ private:
     static constexpr std::size_t MOST_FLOODED = 8;
 
     /// A step of the parents' searches, a point or a node, costs about half what a face destroyed in input
-    /// order costs, and the orders that the rounds are for destroy up to a hundred faces a point. Past this
-    /// many steps a point, as along a road's cross-sections, whose circles reach over the sections ahead,
-    /// insertion in order is quicker; where the latest points in order destroyed more faces a point, the
-    /// listing may take as long. The latest tell what the points to come would cost in order, not all before
-    /// them: along scan lines longer than the points judged, the first line costs little, and each point of
-    /// the next remakes a fan as long as the line.
+    /// order costs. A trial of the rounds weighs its steps against the faces that the latest points in order
+    /// destroyed, and no more: along a road's cross-sections, whose circles reach over the sections ahead,
+    /// the later points cost the listing ever more steps and the order hardly more faces, so that a trial
+    /// that the order beats on the first points is a listing that it beats by far on all of them. The listing
+    /// of all the points may take at least `MOST_SEARCHED` steps a point, since the latest points tell what
+    /// the points to come would cost in order, not all before them: along scan lines longer than the points
+    /// judged, the first line costs little, and each point of the next remakes a fan as long as the line; and
+    /// the orders that the rounds are for destroy up to a hundred faces a point.
     static constexpr std::uint64_t MOST_SEARCHED = 256, STEPS_PER_DESTROYED = 2;
     static constexpr Index LATELY = 1024;
     std::uint64_t steps_allowed() const {
         const std::uint64_t worth = lately_ == 0 ? 0 : STEPS_PER_DESTROYED * destroyed_lately_ / lately_;
-        return std::max(MOST_SEARCHED, worth);
+        return trial_ ? worth : std::max(MOST_SEARCHED, worth);
     }
     /// The list gives up only past this many points' worth of steps, which a small set never takes; a trial
     /// judges sooner.
@@ -428,7 +432,8 @@ private:
     Index lately_ = 0;                    ///< of them the latest, up to `LATELY`,
     std::uint64_t destroyed_lately_ = 0;  ///< and the faces that these destroyed
     bool inserting_in_order_ = true;
-    Index last_made_;  ///< a face of the latest point, or in the rounds where the last walk ended
+    Index last_made_;     ///< a face of the latest point, or in the rounds where the last walk ended
+    bool trial_ = false;  ///< a trial of the rounds on the first of the points
     /// Where a trial of the rounds took all the points, their list.
     std::optional<std::vector<Triangle>> listed_by_trial_;
 

@@ -66,7 +66,8 @@ Triangulation::Triangulation(const Triangulation& main, std::span<const Placemen
       in_order_(main.in_order_),
       destroyed_(main.destroyed_),
       lately_(main.lately_),
-      destroyed_lately_(main.destroyed_lately_) {
+      destroyed_lately_(main.destroyed_lately_),
+      trial_(true) {
     const std::vector<Placement> placements = spatial_order(points);
     // Of a vertex and of a face's room in the main build, the same here.
     const auto vertex_of = [&](Index vertex) {
