@@ -129,37 +129,69 @@ void Triangulation::best_neighbour(BestApex& apex, const MakerStage& made, Age b
 /// earliest alone, which stands for them all: a point file whose missing points were written as 0 0 holds
 /// them by the thousand, and a search would otherwise test each of them. Its boxes start empty and take the
 /// points in the order of their numbers, as far as the searches ask.
+///
+/// It is planted a level at a time, each node's points halved by the level's key. The keys lie beside the
+/// vertices, so that the halving reads no vertex: at a million points, reading them in the order that the
+/// halving leaves them cost more than the halving. The places are rounded to floats, about the corner of the
+/// points' box, which only sets where a node is halved: its box holds its points as they are.
 void Triangulation::plant_tree() {
-    tree_order_.clear();
+    struct Keyed {
+        std::array<float, 2> at;
+        Index number, vertex;
+    };
+    LargeArray<Keyed> keyed;
+    keyed.reserve(point_count_);
+    Point corner = vertices_[0].at;
     for (Index vertex = 0; vertex < point_count_; ++vertex) {
-        if (!replaces_copy(vertex)) tree_order_.push_back(vertex);
+        corner.x = std::min(corner.x, vertices_[vertex].at.x);
+        corner.y = std::min(corner.y, vertices_[vertex].at.y);
     }
-    const Index count = static_cast<Index>(tree_order_.size());
+    for (Index vertex = 0; vertex < point_count_; ++vertex) {
+        if (replaces_copy(vertex)) continue;
+        const Vertex& point = vertices_[vertex];
+        keyed.push_back(
+            {{static_cast<float>(point.at.x - corner.x), static_cast<float>(point.at.y - corner.y)},
+             point.number,
+             vertex});
+    }
+    const Index count = static_cast<Index>(keyed.size());
     const Index leaves = std::bit_ceil((count + RUN - 1) / RUN);
     const Box nothing{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
     tree_.assign(2 * std::size_t{leaves}, {nothing, NO_INDEX});
     leaf_of_.assign(point_count_, NO_INDEX);
     boxed_ = 0;
-    visits_.assign(1, {1, 0, count});
-    while (!visits_.empty()) {
-        const Index node = visits_.back().node, begin = visits_.back().begin, end = visits_.back().end;
-        visits_.pop_back();
-        const auto first = tree_order_.begin() + begin, last = tree_order_.begin() + end;
-        if (node >= leaves) {
-            for (auto vertex = first; vertex != last; ++vertex) {
-                tree_[node].least = std::min(tree_[node].least, vertices_[*vertex].number);
-                leaf_of_[*vertex] = node;
+    // The nodes of a level, left to right, each from where the one before ends.
+    std::vector<Index> ends{count}, next_ends;
+    for (Index first = 1; first < leaves; first *= 2) {
+        const int across = std::countr_zero(first) % 3;
+        next_ends.clear();
+        Index begin = 0;
+        for (const Index end : ends) {
+            const Index middle = begin + (end - begin) / 2;
+            const auto from = keyed.begin() + begin, half = keyed.begin() + middle, to = keyed.begin() + end;
+            if (across == 2) {
+                std::nth_element(from, half, to,
+                                 [](const Keyed& u, const Keyed& v) { return u.number < v.number; });
+            } else {
+                std::nth_element(from, half, to, [across](const Keyed& u, const Keyed& v) {
+                    return u.at[across] < v.at[across];
+                });
             }
-            continue;
+            next_ends.insert(next_ends.end(), {middle, end});
+            begin = end;
         }
-        const Index middle = begin + (end - begin) / 2;
-        const int across = std::countr_zero(std::bit_floor(node)) % 3;
-        std::nth_element(first, tree_order_.begin() + middle, last, [&](Index one, Index other) {
-            const Vertex &u = vertices_[one], &v = vertices_[other];
-            return across == 0 ? u.at.x < v.at.x : across == 1 ? u.at.y < v.at.y : u.number < v.number;
-        });
-        visits_.push_back({2 * node, begin, middle});
-        visits_.push_back({2 * node + 1, middle, end});
+        ends.swap(next_ends);
+    }
+    tree_order_.resize(count);
+    Index begin = 0;
+    for (Index leaf = 0; leaf < ends.size(); ++leaf) {
+        Node& node = tree_[leaves + leaf];
+        for (Index i = begin; i < ends[leaf]; ++i) {
+            tree_order_[i] = keyed[i].vertex;
+            node.least = std::min(node.least, keyed[i].number);
+            leaf_of_[keyed[i].vertex] = leaves + leaf;
+        }
+        begin = ends[leaf];
     }
     for (std::size_t node = leaves; node-- > 1;)
         tree_[node].least = std::min(tree_[2 * node].least, tree_[2 * node + 1].least);
