@@ -51,6 +51,14 @@ public:
         return value;
     }
 
+    /// Each face found so far with its value.
+    template <class Each>
+    void each(Each each) const {
+        for (const Entry& entry : entries_) {
+            if (entry.face[0] != NO_INDEX) each(entry.face, entry.value);
+        }
+    }
+
     /// Gives the memory back.
     void release() {
         detail::release(entries_);
@@ -382,6 +390,7 @@ private:
     Index apex_by_tree(Index a, Index b, Age threshold, Index guess);
     std::size_t place_of(Index a, Index b, const Made& in) const;
     Made remembered_parent(const Made& face);
+    void take_found(const Triangulation& trial, std::span<const Placement> placements);
     std::uint64_t birth_of(const Made& face) const;
     bool older(Made one, Made other);
     bool older_by_parents(const Made& one, const Made& one_parent, const Made& other,
@@ -449,6 +458,10 @@ private:
     /// By the copy that the mesh kept, where its group lies in `copies_`; empty where it has none.
     std::vector<std::pair<Index, Index>> groups_;
     FaceMemo<Made> parents_;
+    /// The faces of the finished mesh made by the points numbered below this have their parents remembered:
+    /// in a trial all of them, for the listing of all the points, which then asks for those of the trial's
+    /// points again.
+    Index remembered_below_ = 0;
     FaceMemo<Run> runs_below_;
     std::vector<Stretch> stretches_;  ///< of the runs of more than one stretch
     LargeArray<Index> by_number_;     ///< the vertex of each point, by its number

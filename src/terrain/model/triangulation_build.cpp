@@ -67,7 +67,8 @@ Triangulation::Triangulation(const Triangulation& main, std::span<const Placemen
       destroyed_(main.destroyed_),
       lately_(main.lately_),
       destroyed_lately_(main.destroyed_lately_),
-      trial_(true) {
+      trial_(true),
+      remembered_below_(point_count_) {
     const std::vector<Placement> placements = spatial_order(points);
     // Of a vertex and of a face's room in the main build, the same here.
     const auto vertex_of = [&](Index vertex) {
@@ -108,14 +109,47 @@ Triangulation::Triangulation(const Triangulation& main, std::span<const Placemen
 /// Whether the rounds would take longer than the order, as their listing shows on the points so far and
 /// three times as many again. Where the points to come do not follow lines, no trial is needed: the rounds
 /// spare the fans that points along lines remake in order, and a scattered point, quick in order, costs three
-/// to four times as much in them. A trial that took all the points has found their list, which is kept.
+/// to four times as much in them. A trial that took all the points has found their list, which is kept; one
+/// that took the first of them has found what the listing of all of them asks of those first ones.
 bool Triangulation::rounds_slower(std::span<const Placement> placements, std::span<const Point> points) {
     if (!rest_follows_lines(points)) return true;
     const std::size_t tried = std::min(points.size(), TRIED * in_order_);
-    auto listed = Triangulation(*this, placements, points.first(tried)).triangles_if_quick(ALLOWED_IN_TRIAL);
+    Triangulation trial(*this, placements, points.first(tried));
+    auto listed = trial.listed(ALLOWED_IN_TRIAL);
     if (!listed) return true;
-    if (tried == points.size()) listed_by_trial_ = std::move(listed);
+    if (tried == points.size()) {
+        listed_by_trial_ = std::move(listed);
+    } else {
+        take_found(trial, placements);
+    }
     return false;
+}
+
+/// Takes over the parents and the runs below that a trial's listing found, each a fact about the points
+/// older than a face's maker, which the trial shares: the listing of all the points then finds them again
+/// for none of the faces that the trial's points made. The trial numbers its vertices by its own spatial
+/// order, this build by that of all the points, given as `placements`. A run of copies is left out: it is
+/// found from the finished mesh, which the trial's is not.
+void Triangulation::take_found(const Triangulation& trial, std::span<const Placement> placements) {
+    const auto vertex_of = [&](Index vertex) {
+        if (vertex == NO_INDEX) return NO_INDEX;
+        return vertex >= trial.point_count_ ? point_count_ + (vertex - trial.point_count_)
+                                            : placements[trial.vertices_[vertex].number].rank;
+    };
+    const auto made_of = [&](const Made& face) {
+        return Made{vertex_of(face[0]), vertex_of(face[1]), vertex_of(face[2])};
+    };
+    trial.parents_.each([&](const Made& face, const Made& parent) {
+        parents_.find_or_make(made_of(face), [&] { return made_of(parent); });
+    });
+    trial.runs_below_.each([&](const Made& face, const Run& run) {
+        if (trial.replaces_copy(face[2])) return;
+        runs_below_.find_or_make(made_of(face), [&] {
+            return Run{run.first, vertex_of(run.then), run.stretches};
+        });
+    });
+    stretches_ = trial.stretches_;
+    remembered_below_ = trial.point_count_;
 }
 
 /// Whether most of the points still to go in follow lines, as rows, scan lines, contours and breaklines do:

@@ -474,6 +474,8 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
                 std::span(order).subspan(first_made[point], first_made[point + 1] - first_made[point]);
             if (made_by.size() < 2) continue;
             group.clear();
+            // A trial found the parents of the faces that its points made.
+            const bool remembered = vertices_[vertex].number < remembered_below_;
             for (const Index i : made_by) {
                 // The parents of a group are faces of one mesh, that of the points older than their maker,
                 // and in it a side has one face on the maker's side: a parent found already that has the
@@ -482,7 +484,9 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
                 const auto found = std::ranges::find_if(group, [&](const WithParent& known) {
                     return side_from(known.parent, face[0], face[1]) < 3;
                 });
-                group.push_back({i, found != group.end() ? found->parent : parent(face)});
+                group.push_back({i, found != group.end() ? found->parent
+                                    : remembered         ? remembered_parent(face)
+                                                         : parent(face)});
             }
             std::ranges::sort(group, [&](const WithParent& x, const WithParent& y) {
                 return older_by_parents(made_later[x.listed], x.parent, made_later[y.listed], y.parent);
@@ -499,9 +503,12 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     release(leaf_of_);
     release(by_number_);
     release(seen_);
-    parents_.release();
-    runs_below_.release();
-    release(stretches_);
+    // What a trial found goes on to the listing of all the points.
+    if (!trial_) {
+        parents_.release();
+        runs_below_.release();
+        release(stretches_);
+    }
     for (const Index i : order) triangles.push_back(listed(made_later[i]));
     return triangles;
 }
