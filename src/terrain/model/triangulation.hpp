@@ -391,6 +391,13 @@ private:
     std::size_t place_of(Index a, Index b, const Made& in) const;
     Made remembered_parent(const Made& face);
     void take_found(const Triangulation& trial, std::span<const Placement> placements);
+    /// Of a vertex of `other`, a build of the first of these points or of all of them, the one here of the
+    /// same point, or the same enclosing corner, where this build's spatial order is `placements`.
+    Index same_vertex(const Triangulation& other, Index vertex, std::span<const Placement> placements) const {
+        if (vertex == NO_INDEX) return NO_INDEX;
+        return vertex >= other.point_count_ ? point_count_ + (vertex - other.point_count_)
+                                            : placements[other.vertices_[vertex].number].rank;
+    }
     std::uint64_t birth_of(const Made& face) const;
     bool older(Made one, Made other);
     bool older_by_parents(const Made& one, const Made& one_parent, const Made& other,

@@ -71,10 +71,7 @@ Triangulation::Triangulation(const Triangulation& main, std::span<const Placemen
       remembered_below_(point_count_) {
     const std::vector<Placement> placements = spatial_order(points);
     // Of a vertex and of a face's room in the main build, the same here.
-    const auto vertex_of = [&](Index vertex) {
-        return vertex >= main.point_count_ ? point_count_ + (vertex - main.point_count_)
-                                           : placements[main.vertices_[vertex].number].rank;
-    };
+    const auto vertex_of = [&](Index vertex) { return same_vertex(main, vertex, placements); };
     const auto room_of = [&](Index face) {
         if (face == NO_INDEX) return NO_INDEX;
         return face == 2 * main.point_count_ ? 2 * point_count_ : 2 * vertex_of(face / 2) + face % 2;
@@ -131,11 +128,7 @@ bool Triangulation::rounds_slower(std::span<const Placement> placements, std::sp
 /// order, this build by that of all the points, given as `placements`. A run of copies is left out: it is
 /// found from the finished mesh, which the trial's is not.
 void Triangulation::take_found(const Triangulation& trial, std::span<const Placement> placements) {
-    const auto vertex_of = [&](Index vertex) {
-        if (vertex == NO_INDEX) return NO_INDEX;
-        return vertex >= trial.point_count_ ? point_count_ + (vertex - trial.point_count_)
-                                            : placements[trial.vertices_[vertex].number].rank;
-    };
+    const auto vertex_of = [&](Index vertex) { return same_vertex(trial, vertex, placements); };
     const auto made_of = [&](const Made& face) {
         return Made{vertex_of(face[0]), vertex_of(face[1]), vertex_of(face[2])};
     };
