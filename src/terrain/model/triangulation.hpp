@@ -265,15 +265,21 @@ private:
     /// corner is inside if it is the later of the two, as the exact sign of its tie would say at far more
     /// cost. The copy leaves the determinant exactly zero, which the filter never settles: only a sign that
     /// it leaves open asks for the copy.
-    bool circle_holds(const Face& face, Index vertex) const {
+    /// The filter settles nearly every test, inlined where the cavities are dug; the rest go out of line, so
+    /// that the common path keeps its values in registers.
+    QORV_ALWAYS_INLINE bool circle_holds(const Face& face, Index vertex) const {
         const Point p = vertices_[vertex].at;
         if (const auto sign =
                 detail::filtered_in_circle(corner(face, 0) - p, corner(face, 1) - p, corner(face, 2) - p))
             return *sign > 0;
+        return circle_holds_settled(face, vertex);
+    }
+    QORV_NEVER_INLINE bool circle_holds_settled(const Face& face, Index vertex) const {
         if (const Index copy = copied_corner(face, vertex); copy != NO_INDEX)
             return inserting_in_order_ || age(vertex) > age(copy);
         if (inserting_in_order_)
-            return detail::settled_in_circle(corner(face, 0), corner(face, 1), corner(face, 2), p) >= 0;
+            return detail::settled_in_circle(corner(face, 0), corner(face, 1), corner(face, 2),
+                                             vertices_[vertex].at) >= 0;
         const auto [a, b, c] = face.corners;
         return in_circle_by_age(aged(a), aged(b), aged(c), aged(vertex)) > 0;
     }
