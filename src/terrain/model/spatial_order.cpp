@@ -11,8 +11,11 @@ namespace {
 /// A group this small is near enough as a whole.
 constexpr Index SMALL_GROUP = 8;
 
-/// Cells across each side of the points' box. They are numbered along a curve that passes through each cell
-/// once, each step to a neighbouring cell, so that cells near in number lie near in plan.
+/// Cells across the longer side of the points' box; the cells are square. They are numbered along a curve
+/// that passes through each cell once, each step to a neighbouring cell, so that cells near in number lie
+/// near in plan. Cells stretched to the box would not be: along a strip of scan lines a hundred times longer
+/// than wide, a cell would be a hundred times longer than high, and the curve would cross the strip's rows
+/// again and again at every scale, where in square cells it follows the strip from one end to the other.
 constexpr int CELL_BITS = 16;
 
 struct Ranked {
@@ -20,9 +23,9 @@ struct Ranked {
     Index number;
 };
 
-/// Of a coordinate, the cell's column or row. Halved first, so that no difference overflows.
-std::uint32_t cell_along(double value, double low, double high) {
-    const double extent = 0.5 * high - 0.5 * low;
+/// Of a coordinate, the cell's column or row, counted from `low` in cells of `extent` over the cells' number.
+/// Halved first, so that no difference overflows: `extent` is half the box's longer side.
+std::uint32_t cell_along(double value, double low, double extent) {
     if (!(extent > 0.0)) return 0;
     const double share = std::clamp((0.5 * value - 0.5 * low) / extent, 0.0, 1.0);
     return static_cast<std::uint32_t>(share * ((1u << CELL_BITS) - 1));
@@ -101,9 +104,10 @@ std::vector<Placement> spatial_order(std::span<const Point> points) {
     if (count == 0) return {};
     const Box box = *bounds(points);
     std::vector<Ranked> by_rank(count);
+    const double extent = std::max(0.5 * box.max.x - 0.5 * box.min.x, 0.5 * box.max.y - 0.5 * box.min.y);
     for (Index i = 0; i < count; ++i) {
-        const std::uint32_t column = cell_along(points[i].x, box.min.x, box.max.x);
-        const std::uint32_t row = cell_along(points[i].y, box.min.y, box.max.y);
+        const std::uint32_t column = cell_along(points[i].x, box.min.x, extent);
+        const std::uint32_t row = cell_along(points[i].y, box.min.y, extent);
         by_rank[i] = {place_on_curve(column, row), i};
     }
     sort_by_cell(by_rank);
