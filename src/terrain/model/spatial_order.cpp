@@ -120,6 +120,14 @@ std::vector<Placement> spatial_order(std::span<const Point> points) {
 
     std::vector<Placement> placements(count);
     link(by_rank, placements, 0, count);
+    // Along a survey's rows the point before is nearer than any that the halves give: the earliest point of
+    // the half beside a point at the start of a new row lies as far off as the half is wide.
+    const auto apart = [](Point a, Point b) { return dot(b - a, b - a); };
+    for (Index i = 1; i < count; ++i) {
+        const Point linked = points[by_rank[placements[i].neighbour].number];
+        if (apart(points[i], points[i - 1]) < apart(points[i], linked))
+            placements[i].neighbour = placements[i - 1].rank;
+    }
     return placements;
 }
 
