@@ -176,6 +176,21 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
         const std::optional<bool> within = SideCircles::inside(place, latest_place);
         return within ? *within : inside(latest, vertex);
     };
+    // Along a row nearly every point walked lies clearly beyond the side and clearly outside the circle of
+    // the one walked before it, and is taken as plainly as that, down to the walk's length or to the side's
+    // later end, whose age `ends` is. The loop below goes on from the first point that is not so clear.
+    const Index clear_to = std::max(
+        {in_order_, number - std::min(number, walk), static_cast<Index>(std::max<Age>(ends, 2) - 2)});
+    for (; last > clear_to; --last) {
+        const Index vertex = by_number_[last - 1];
+        if (replaces_copy(vertex)) break;
+        const SideCircles::Place place = circles.place(vertices_[vertex].at);
+        if (SideCircles::turn(place) != 1) break;
+        if (latest != maker && SideCircles::inside(place, latest_place) != false) break;
+        walked_.push_back(last - 1);
+        latest = vertex;
+        latest_place = place;
+    }
     for (; number - last < walk && last > in_order_; --last) {
         const Index vertex = by_number_[last - 1];
         if (age(vertex) <= ends) break;
