@@ -360,7 +360,7 @@ private:
         bool holds(Index v) const { return inside_best(circles_.place(mesh_.vertices_[v].at), v); }
         /// Takes `v`, an older point or NO_INDEX, where it is a better apex: beyond the side, and inside the
         /// best one's circle if there is one. Whether it did.
-        bool take(Index v) {
+        QORV_ALWAYS_INLINE bool take(Index v) {
             if (v == NO_INDEX || v == best_ || v == a_ || v == b_) return false;
             const Point at = mesh_.vertices_[v].at;
             const SideCircles::Place place = circles_.place(at);
@@ -374,7 +374,7 @@ private:
         }
 
     private:
-        bool inside_best(const SideCircles::Place& place, Index v) const {
+        QORV_ALWAYS_INLINE bool inside_best(const SideCircles::Place& place, Index v) const {
             if (const auto within = SideCircles::inside(place, place_)) return *within;
             return in_circle_by_age(mesh_.aged(a_), mesh_.aged(b_), mesh_.aged(best_), mesh_.aged(v)) > 0;
         }
