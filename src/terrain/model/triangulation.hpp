@@ -427,7 +427,12 @@ private:
     };
     Run run_below(const Made& face, Index walk, bool skipping);
     Run rest_of_run(const Run& run, Index from) const;
-    bool replaces_copy(Index vertex) const;
+    /// Of a point that went in in the rounds, whether it took the place of an earlier copy. The walks ask it
+    /// of each point that they take, and most points of a file with copies have none.
+    bool replaces_copy(Index vertex) const {
+        return !copies_.empty() && (later_copies_[vertex] != NO_INDEX || !group_of(vertex).empty()) &&
+               copy_below(vertex, age(vertex)) != NO_INDEX;
+    }
     Index below_past_copies(Index number) const;
     Run copies_below(const Made& face);
     Index earliest_copy_after(Index vertex, Age ends) const;

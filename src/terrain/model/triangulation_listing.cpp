@@ -343,13 +343,6 @@ Index Triangulation::below_past_copies(Index number) const {
     return below;
 }
 
-/// Of a point that went in in the rounds, whether it took the place of an earlier copy. Most points of a file
-/// with copies have none, and the walks ask it of each point that they take.
-bool Triangulation::replaces_copy(Index vertex) const {
-    if (copies_.empty() || (later_copies_[vertex] == NO_INDEX && group_of(vertex).empty())) return false;
-    return copy_below(vertex, age(vertex)) != NO_INDEX;
-}
-
 /// Of two faces made by one point, through the faces it destroyed across them.
 bool Triangulation::older_by_parents(const Made& one, const Made& one_parent, const Made& other,
                                      const Made& other_parent) {
