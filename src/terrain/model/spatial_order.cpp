@@ -31,18 +31,38 @@ std::uint32_t cell_along(double value, double low, double extent) {
     return static_cast<std::uint32_t>(share * ((1u << CELL_BITS) - 1));
 }
 
-/// The place of a cell on the curve: the square is quartered again and again, the quarters taken in an order
-/// that turns and mirrors with the quarter, so that the last cell of one quarter meets the first of the next.
-/// The turn and the mirror so far are kept as two bits, and no step branches.
+/// One step of the curve into a quarter: the square is quartered again and again, the quarters taken in an
+/// order that turns and mirrors with the quarter, so that the last cell of one quarter meets the first of the
+/// next. The turn and the mirror so far are two bits of `state`; the quarter's column and row bits choose it
+/// among the four. Gives the quarter's place among them in the low two bits and the state inside it above
+/// them.
+constexpr std::uint32_t step_into_quarter(std::uint32_t state, std::uint32_t column_bit,
+                                          std::uint32_t row_bit) {
+    std::uint32_t mirrored = state & 1, turned = state >> 1;
+    const std::uint32_t x = column_bit ^ mirrored, y = row_bit ^ mirrored;
+    const std::uint32_t right = x ^ (turned & (x ^ y)), up = y ^ (turned & (x ^ y));
+    const std::uint32_t turns = up ^ 1;
+    mirrored ^= turns & right;
+    turned ^= turns;
+    return ((3 * right) ^ up) | (mirrored | turned << 1) << 2;
+}
+
+/// Every step, by the state and the two bits: a cell's place then costs a lookup a level.
+constexpr std::array<std::uint8_t, 16> QUARTER_STEPS = [] {
+    std::array<std::uint8_t, 16> steps{};
+    for (std::uint32_t i = 0; i < steps.size(); ++i)
+        steps[i] = static_cast<std::uint8_t>(step_into_quarter(i >> 2, (i >> 1) & 1, i & 1));
+    return steps;
+}();
+
+/// The place of a cell on the curve.
 std::uint32_t place_on_curve(std::uint32_t column, std::uint32_t row) {
-    std::uint32_t place = 0, mirrored = 0, turned = 0;
+    std::uint32_t place = 0, state = 0;
     for (int level = CELL_BITS - 1; level >= 0; --level) {
-        const std::uint32_t x = ((column >> level) & 1) ^ mirrored, y = ((row >> level) & 1) ^ mirrored;
-        const std::uint32_t right = x ^ (turned & (x ^ y)), up = y ^ (turned & (x ^ y));
-        place = (place << 2) | ((3 * right) ^ up);
-        const std::uint32_t turns = up ^ 1;
-        mirrored ^= turns & right;
-        turned ^= turns;
+        const std::uint32_t step =
+            QUARTER_STEPS[state << 2 | ((column >> level) & 1) << 1 | ((row >> level) & 1)];
+        place = (place << 2) | (step & 3);
+        state = step >> 2;
     }
     return place;
 }
