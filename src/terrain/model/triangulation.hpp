@@ -427,11 +427,14 @@ private:
     };
     Run run_below(const Made& face, Index walk, bool skipping);
     Run rest_of_run(const Run& run, Index from) const;
-    /// Of a point that went in in the rounds, whether it took the place of an earlier copy. The walks ask it
-    /// of each point that they take, and most points of a file with copies have none.
+    /// Of a point that went in in the rounds, whether it took the place of an earlier copy: whether it is
+    /// younger than the earliest of its copies, the one that the mesh kept or the first of its group. The
+    /// walks ask it of each point that they take.
     bool replaces_copy(Index vertex) const {
-        return !copies_.empty() && (later_copies_[vertex] != NO_INDEX || !group_of(vertex).empty()) &&
-               copy_below(vertex, age(vertex)) != NO_INDEX;
+        if (copies_.empty()) return false;
+        const Index kept = kept_of(vertex);
+        const auto group = group_of(kept);
+        return age(vertex) > (group.empty() ? age(kept) : std::min(age(kept), age(group.front().second)));
     }
     Index below_past_copies(Index number) const;
     Run copies_below(const Made& face);
