@@ -176,12 +176,14 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
         const std::optional<bool> within = SideCircles::inside(place, latest_place);
         return within ? *within : inside(latest, vertex);
     };
-    // Along a row nearly every point walked lies clearly beyond the side and clearly outside the circle of
-    // the one walked before it, and is taken as plainly as that, down to the walk's length or to the side's
-    // later end, whose age `ends` is. The loop below goes on from the first point that is not so clear.
-    const Index clear_to = std::max(
+    // The walk goes down from the maker no further than its length, the points that went in in order, or the
+    // later of the side's ends, whose age `ends` is: the numbers above `walk_end`.
+    const Index walk_end = std::max(
         {in_order_, number - std::min(number, walk), static_cast<Index>(std::max<Age>(ends, 2) - 2)});
-    for (; last > clear_to; --last) {
+    // Along a row nearly every point walked lies clearly beyond the side and clearly outside the circle of
+    // the one walked before it, and is taken as plainly as that. The loop below goes on from the first point
+    // that is not so clear.
+    for (; last > walk_end; --last) {
         const Index vertex = by_number_[last - 1];
         if (replaces_copy(vertex)) break;
         const SideCircles::Place place = circles.place(vertices_[vertex].at);
@@ -191,15 +193,13 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
         latest = vertex;
         latest_place = place;
     }
-    for (; number - last < walk && last > in_order_; --last) {
+    for (; last > walk_end; --last) {
         const Index vertex = by_number_[last - 1];
-        if (age(vertex) <= ends) break;
         if (replaces_copy(vertex)) {
             if (beyond(vertex) || in_circle(from.at, to.at, vertices_[latest].at, vertices_[vertex].at) >= 0)
                 break;
             continue;
         }
-        if (vertex == a || vertex == b) break;
         const SideCircles::Place place = circles.place(vertices_[vertex].at);
         const std::optional<int> turn = SideCircles::turn(place);
         if ((turn ? *turn : orientation(from.at, to.at, vertices_[vertex].at)) <= 0) {
