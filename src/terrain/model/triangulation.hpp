@@ -512,8 +512,9 @@ private:
     }
     /// Over the points, a tree that halves them again and again, across their width, their height and their
     /// numbers in turn, down to runs of `RUN`: a node's children lie at twice its place and the next, the
-    /// root at 1. Halving by number too gives the older points of a node boxes of their own, which hug them
-    /// where the points are numbered in an order that sweeps the plan, as in a survey.
+    /// root at 1. A node far longer than it is wide is halved along its length on either of the first two.
+    /// Halving by number too gives the older points of a node boxes of their own, which hug them where the
+    /// points are numbered in an order that sweeps the plan, as in a survey.
     struct Node {
         Box box;      ///< of its points numbered below `boxed_`
         Index least;  ///< the lowest number in it

@@ -125,6 +125,31 @@ void Triangulation::best_neighbour(BestApex& apex, const MakerStage& made, Age b
     }
 }
 
+namespace {
+
+/// Of places, the axis along which they spread far wider than along the other, as some of them taken evenly
+/// show, or else `in_turn`. A node as long as a stretch of a scan line, or a site of a few long lines, is
+/// halved along its length: halved across, it would part its points by their noise alone, and each half's
+/// box would stay as long as the node's.
+template <class Keyed>
+std::size_t halved_across(std::span<const Keyed> keyed, std::size_t in_turn) {
+    constexpr std::size_t TAKEN = 32;
+    constexpr float FAR_WIDER = 32.0F;
+    std::array<float, 2> low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    const std::size_t count = std::min(TAKEN, keyed.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Keyed& place = keyed[i * keyed.size() / count];
+        for (const std::size_t axis : {0, 1}) {
+            low[axis] = std::min(low[axis], place.at[axis]);
+            high[axis] = std::max(high[axis], place.at[axis]);
+        }
+    }
+    const float width = high[0] - low[0], height = high[1] - low[1];
+    return width > FAR_WIDER * height ? 0 : height > FAR_WIDER * width ? 1 : in_turn;
+}
+
+}  // namespace
+
 /// The tree over the vertices, planted the first time a search asks for it. Of a group of copies it holds the
 /// earliest alone, which stands for them all: a point file whose missing points were written as 0 0 holds
 /// them by the thousand, and a search would otherwise test each of them. Its boxes start empty and take the
@@ -163,16 +188,19 @@ void Triangulation::plant_tree() {
     // The nodes of a level, left to right, each from where the one before ends.
     std::vector<Index> ends{count}, next_ends;
     for (Index first = 1; first < leaves; first *= 2) {
-        const int across = std::countr_zero(first) % 3;
+        const int turn = std::countr_zero(first) % 3;
+        const bool by_number = turn == 2;
         next_ends.clear();
         Index begin = 0;
         for (const Index end : ends) {
             const Index middle = begin + (end - begin) / 2;
             const auto from = keyed.begin() + begin, half = keyed.begin() + middle, to = keyed.begin() + end;
-            if (across == 2) {
+            if (by_number) {
                 std::nth_element(from, half, to,
                                  [](const Keyed& u, const Keyed& v) { return u.number < v.number; });
             } else {
+                const std::size_t across =
+                    halved_across(std::span<const Keyed>(from, to), static_cast<std::size_t>(turn));
                 std::nth_element(from, half, to, [across](const Keyed& u, const Keyed& v) {
                     return u.at[across] < v.at[across];
                 });
@@ -283,12 +311,18 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
         return dx * dx + dy * dy > reach * reach;
     };
     const std::size_t leaves = tree_.size() / 2;
-    // Near the side's middle, or its end that is a point.
-    const Point middle = about_a && b < point_count_ ? midpoint(from.at, to.at) : origin;
-    const auto distance = [&](const Box& box) {
-        const double dx = std::max({box.min.x - middle.x, 0.0, middle.x - box.max.x});
-        const double dy = std::max({box.min.y - middle.y, 0.0, middle.y - box.max.y});
-        return dx * dx + dy * dy;
+    // Of the circles through ab, how far beyond it lies the centre of the first to reach into a box: an
+    // estimate from the box's point nearest the side's middle and its corner furthest beyond the side, which
+    // searches first the child likelier to hold the apex. Along a scan line the line's own points lie
+    // nearest, beyond a side of it by their noise alone, and their circles are wide.
+    const Point middle = midpoint(from.at, to.at), across{-side.y, side.x};
+    const double half_squared = dot(side, side) / 4.0;
+    const auto reaching_centre = [&](const Box& box) {
+        const Point low = box.min - middle, high = box.max - middle;
+        const double dx = std::max({low.x, 0.0, -high.x}), dy = std::max({low.y, 0.0, -high.y});
+        const double beyond =
+            std::max(across.x * low.x, across.x * high.x) + std::max(across.y * low.y, across.y * high.y);
+        return beyond > 0.0 ? (dx * dx + dy * dy - half_squared) / beyond : double{INFINITY};
     };
     // Whether a node may hold a better apex: a point older than the threshold, in a box that is not ruled
     // out.
@@ -342,8 +376,9 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
         const auto [left, right] = children({node, begin, end});
         const bool left_open = open(left.node), right_open = open(right.node);
         if (left_open && right_open) {
-            // The nearer child is searched first: the apex lies near ab, and its circle rules out the most.
-            const bool right_first = distance(tree_[right.node].box) < distance(tree_[left.node].box);
+            // The child that a smaller circle reaches goes first: the apex's circle rules out the most.
+            const bool right_first =
+                reaching_centre(tree_[right.node].box) < reaching_centre(tree_[left.node].box);
             visits_.push_back(right_first ? left : right);
             visits_.push_back(right_first ? right : left);
         } else if (left_open) {
