@@ -88,6 +88,16 @@ def scan_lines(length, noise, seed):
     return make
 
 
+def turned(make, degrees):
+    """The points of `make` turned about the site's corner, as a survey whose rows run at an angle to the axes."""
+    cos, sin = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
+
+    def points(count):
+        return [(EAST + cos * (x - EAST) - sin * (y - NORTH), NORTH + sin * (x - EAST) + cos * (y - NORTH))
+                for x, y in make(count)]
+    return points
+
+
 def contour_lines(count):
     """Level curves of a hill, digitised in order: closed curves 2 m apart, a point every metre along each, curve
     after curve from the top down, to the millimetre."""
@@ -184,6 +194,8 @@ SURVEYS = {
     "road, 101 across at 0.2 m, every 10 m": road(101, 0.2, 10, 0.005, 24),
     "1 mm scan lines of 2,000 points": scan_lines(2000, 0.001, 25),
     "1 mm scan lines of 10,000 points": scan_lines(10_000, 0.001, 26),
+    "1 mm grid, rows at 30 degrees": turned(lambda count: grid(count, "row order", 0.001, 27), 30),
+    "1 mm scan lines of 2,000 points at 30 degrees": turned(scan_lines(2000, 0.001, 28), 30),
 }
 SURVEYS_LIMIT = 3
 

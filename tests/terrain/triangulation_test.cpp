@@ -186,6 +186,17 @@ std::vector<Point> noisy_grid(int side, double noise, Scan scan, unsigned seed) 
     return points;
 }
 
+/// The points turned about the first by `degrees`, as a survey whose rows run at an angle to the axes.
+std::vector<Point> turned(std::vector<Point> points, double degrees) {
+    const double angle = degrees * std::numbers::pi / 180.0, cos = std::cos(angle), sin = std::sin(angle);
+    const Point about = points.front();
+    for (Point& p : points) {
+        const Point from = p - about;
+        p = about + Point{cos * from.x - sin * from.y, sin * from.x + cos * from.y};
+    }
+    return points;
+}
+
 /// Cross-sections of a road on a curve: 25 points across at 0.5 m, a section every 10 m, up to 5 mm off.
 std::vector<Point> road_sections(int sections) {
     std::mt19937_64 random(3);
@@ -234,7 +245,14 @@ std::vector<NamedSet> survey_sets() {
         {"1 mm of noise, serpentine", noisy_grid(68, 0.001, Scan::serpentine, 3)},
         {"1 cm of noise, rows", noisy_grid(72, 0.01, Scan::rows, 4)},
         {"road cross-sections", road_sections(340)},
+        {"1 mm of noise, rows at 30 degrees", turned(noisy_grid(72, 0.001, Scan::rows, 8), 30)},
+        {"1 cm of noise, serpentine at 5 degrees", turned(noisy_grid(68, 0.01, Scan::serpentine, 9), 5)},
     };
+    // Rows at an angle with points a tenth of a micrometre from others, nearer than any box's margin.
+    std::vector<Point> near_copies = turned(noisy_grid(70, 0.001, Scan::rows, 10), 30);
+    for (std::size_t k = 5; k < near_copies.size(); k += 10)
+        near_copies[k] = near_copies[k - 1] + Point{1e-7, 0};
+    sets.push_back({"rows at 30 degrees, points 0.1 um from others", std::move(near_copies)});
     // A grid with a copy of one of its points after each of its own, and one of few values.
     std::vector<Point> copies;
     for (const Point p : noisy_grid(50, 0.0, Scan::rows, 0))

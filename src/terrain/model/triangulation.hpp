@@ -520,6 +520,22 @@ private:
         Index least;  ///< the lowest number in it
     };
     static constexpr Index RUN = 8;
+    /// The places that the tree's boxes hold: the points' own, or where the points follow lines at an angle
+    /// to the axes, turned about a point so that the lines run along one. No place turned is further than
+    /// `error` from where turning would take it without rounding.
+    struct Frame {
+        bool turned = false;
+        Point about{};
+        double cos = 1.0, sin = 0.0;
+        double error = 0.0;
+        Point of(Point p) const {
+            if (!turned) return p;
+            const Point from = p - about;
+            return {cos * from.x + sin * from.y, cos * from.y - sin * from.x};
+        }
+    };
+    Frame lines_frame(std::span<const Point> points) const;
+    Frame frame_;
     LargeArray<Node> tree_;
     LargeArray<Index> tree_order_;  ///< the vertices, each node's a run of them
     LargeArray<Index> leaf_of_;     ///< by vertex, its leaf, or NO_INDEX for a copy that the tree leaves out

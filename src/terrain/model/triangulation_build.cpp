@@ -48,6 +48,8 @@ Triangulation::Triangulation(std::span<const Point> points, Index in_order, Orde
     faces_[enclosing_face] = {{top, left, right}, {NO_INDEX, NO_INDEX, NO_INDEX}, ++births_, true};
 
     in_order_ = insert_in_order(placements, 0, in_order, order);
+    // A trial of the rounds searches the tree in the frame of all the points, which it judges for them all.
+    frame_ = lines_frame(points);
     if (order == Order::judged && in_order_ < std::min(in_order, point_count_) &&
         rounds_slower(placements, points))
         in_order_ = insert_in_order(placements, in_order_, in_order, Order::kept);
@@ -68,7 +70,8 @@ Triangulation::Triangulation(const Triangulation& main, std::span<const Placemen
       lately_(main.lately_),
       destroyed_lately_(main.destroyed_lately_),
       trial_(true),
-      remembered_below_(point_count_) {
+      remembered_below_(point_count_),
+      frame_(main.frame_) {
     const std::vector<Placement> placements = spatial_order(points);
     // Of a vertex and of a face's room in the main build, the same here.
     const auto vertex_of = [&](Index vertex) { return same_vertex(main, vertex, placements); };

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <span>
 #include <utility>
 
@@ -150,6 +151,74 @@ std::size_t halved_across(std::span<const Keyed> keyed, std::size_t in_turn) {
 
 }  // namespace
 
+/// The frame of the tree: turned where the points follow lines at an angle to the axes. The boxes of a line
+/// at an angle hold its points corner to corner, and the thin circles along it cross box after box. Those
+/// lines are seen in points taken evenly, each with the two after it: the pairs of them a few spacings apart
+/// run one way, at an angle that their spread of directions tells and at which a line across the site drifts
+/// off the nearest axis by more than a quarter of a spacing; the middle of each three stands off the line
+/// through the others by far more than the frame's rounding. A grid along the axes keeps the points' own
+/// places, in which a box's corner on a row's line is exact, and so do a road, whose sections turn with its
+/// curve, and sections whose points lie on their lines but for rounding, which only that exact test tells.
+Triangulation::Frame Triangulation::lines_frame(std::span<const Point> points) const {
+    constexpr Index TAKEN = 4096;
+    constexpr double SPACINGS = 4.0, AGREEING = 0.99, FAR_OFF = 1e4;
+    std::vector<std::array<Point, 3>> taken;
+    const Index stride = std::max<Index>(1, (point_count_ - in_order_) / TAKEN);
+    for (Index number = in_order_; number + 2 < point_count_; number += stride)
+        taken.push_back({points[number], points[number + 1], points[number + 2]});
+    const auto median = [](std::vector<double>& values) {
+        const auto middle = values.begin() + values.size() / 2;
+        std::ranges::nth_element(values, middle);
+        return *middle;
+    };
+    Frame frame;
+    std::vector<double> lengths;
+    for (const auto& [p, q, r] : taken) lengths.push_back(distance(p, q));
+    if (lengths.empty()) return frame;
+    const double spacing = median(lengths);
+    const auto near = [&](Point p, Point q) {
+        const double apart = distance(p, q);
+        return apart > 0.0 && apart <= SPACINGS * spacing;
+    };
+    // Of each pair, the direction doubled, so that a pair and its reverse agree.
+    double along = 0.0, across = 0.0;
+    std::size_t kept = 0;
+    std::vector<double> off_line;
+    Box site{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (const auto& [p, q, r] : taken) {
+        if (!near(p, q)) continue;
+        const Point step = q - p;
+        const double squared = dot(step, step);
+        along += (step.x * step.x - step.y * step.y) / squared;
+        across += 2.0 * step.x * step.y / squared;
+        ++kept;
+        site.include(p);
+        site.include(q);
+        if (near(q, r) && near(p, r)) off_line.push_back(std::abs(cross(step, r - p)) / distance(p, r));
+    }
+    if (kept == 0 || off_line.empty()) return frame;
+    const auto count = static_cast<double>(kept);
+    const double agreement = std::hypot(along, across) / count;
+    if (!(agreement > AGREEING)) return frame;
+    double angle = std::atan2(across, along) / 2.0;
+    constexpr double QUARTER = std::numbers::pi / 2.0;
+    if (angle > QUARTER / 2.0) angle -= QUARTER;
+    if (angle < -QUARTER / 2.0) angle += QUARTER;
+    const double uncertain = std::sqrt(2.0 * (1.0 - agreement) / count) / 2.0;
+    const double drifting = spacing / 4.0 / std::hypot(site.width(), site.height());
+    if (!(std::abs(angle) > std::max(3.0 * uncertain, drifting))) return frame;
+    // Turning takes a few roundings of each place's distance from `about`, the enclosing corners' too.
+    const Point about = site.centre();
+    double furthest = 0.0;
+    for (const Vertex& vertex : vertices_) {
+        const Point from = vertex.at - about;
+        furthest = std::max(furthest, std::abs(from.x) + std::abs(from.y));
+    }
+    const double error = 0x1p-49 * furthest;
+    if (!(median(off_line) > FAR_OFF * error)) return frame;
+    return {true, about, std::cos(angle), std::sin(angle), error};
+}
+
 /// The tree over the vertices, planted the first time a search asks for it. Of a group of copies it holds the
 /// earliest alone, which stands for them all: a point file whose missing points were written as 0 0 holds
 /// them by the thousand, and a search would otherwise test each of them. Its boxes start empty and take the
@@ -166,18 +235,18 @@ void Triangulation::plant_tree() {
     };
     LargeArray<Keyed> keyed;
     keyed.reserve(point_count_);
-    Point corner = vertices_[0].at;
+    Point corner = frame_.of(vertices_[0].at);
     for (Index vertex = 0; vertex < point_count_; ++vertex) {
-        corner.x = std::min(corner.x, vertices_[vertex].at.x);
-        corner.y = std::min(corner.y, vertices_[vertex].at.y);
+        const Point at = frame_.of(vertices_[vertex].at);
+        corner.x = std::min(corner.x, at.x);
+        corner.y = std::min(corner.y, at.y);
     }
     for (Index vertex = 0; vertex < point_count_; ++vertex) {
         if (replaces_copy(vertex)) continue;
-        const Vertex& point = vertices_[vertex];
-        keyed.push_back(
-            {{static_cast<float>(point.at.x - corner.x), static_cast<float>(point.at.y - corner.y)},
-             point.number,
-             vertex});
+        const Point at = frame_.of(vertices_[vertex].at);
+        keyed.push_back({{static_cast<float>(at.x - corner.x), static_cast<float>(at.y - corner.y)},
+                         vertices_[vertex].number,
+                         vertex});
     }
     const Index count = static_cast<Index>(keyed.size());
     const Index leaves = std::bit_ceil((count + RUN - 1) / RUN);
@@ -232,7 +301,7 @@ void Triangulation::box_below(Index number) {
         const Index vertex = by_number_[boxed_];
         // A copy that the tree leaves out stands where the earliest one does.
         if (leaf_of_[vertex] == NO_INDEX) continue;
-        const Point at = vertices_[vertex].at;
+        const Point at = frame_.of(vertices_[vertex].at);
         for (Index node = leaf_of_[vertex]; node > 0 && !tree_[node].box.overlaps({at, at}); node /= 2)
             tree_[node].box.include(at);
     }
@@ -261,7 +330,10 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
     if (threshold > 3) box_below(static_cast<Index>(std::min<Age>(threshold - 3, point_count_)));
     const AgedPoint from = aged(a), to = aged(b);
     const bool about_a = a < point_count_;
-    const Point origin = (about_a ? from : to).at, side = to.at - from.at;
+    // The boxes' frame, and how far the places in it may be off by its turning.
+    const Point a_place = frame_.of(from.at), b_place = frame_.of(to.at);
+    const Point origin = about_a ? a_place : b_place, side = b_place - a_place;
+    const double error = frame_.error;
     constexpr double MARGIN = 1e-9, FLOOR = 1e-300;
     // The best one's circle about the origin: its centre and radius, and how far those may be off. None while
     // there is no best, or where the rounding may not be bounded.
@@ -273,8 +345,9 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
         const Index best = apex.best();
         if (best == NO_INDEX) return;
         // The circle's other two points, counter-clockwise from the origin.
-        const Point one = (about_a ? to.at : vertices_[best].at) - origin;
-        const Point other = (about_a ? vertices_[best].at : from.at) - origin;
+        const Point best_place = frame_.of(vertices_[best].at);
+        const Point one = (about_a ? b_place : best_place) - origin;
+        const Point other = (about_a ? best_place : a_place) - origin;
         const double spread =
             std::max({std::abs(one.x), std::abs(one.y), std::abs(other.x), std::abs(other.y)});
         if (!(spread > 1e-60 && spread < 1e60)) return;
@@ -284,26 +357,31 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
         const double s = dot(one, one), o = dot(other, other);
         centre = {(s * other.y - o * one.y) / twice, (o * one.x - s * other.x) / twice};
         const double found = std::sqrt(dot(centre, centre));
-        const double off = MARGIN * (bound / twice) * (found + spread) + FLOOR;
+        const double off =
+            (MARGIN + 32.0 * error / spread) * (bound / twice) * (found + spread) + 4.0 * error + FLOOR;
         if (std::isfinite(found) && std::isfinite(off)) radius = found + off;
     };
     apex.take(guess);
     // The enclosing corners are not in the tree.
     for (Index corner = point_count_; corner < point_count_ + 3; ++corner) apex.take(corner);
     take_circle();
-    // Whether no point of the box can lie left of ab, or inside the circle.
+    // Whether no point of the box can lie left of ab, or inside the circle. A bound on the rounding of the
+    // turn of a place, and of the frame's, by its distance from the origin across and along.
+    const double drift = 4.0 * error;
+    const Point off_across{MARGIN * std::abs(side.y) + drift, MARGIN * std::abs(side.x) + drift};
+    const double off_anyway = drift * (std::abs(side.x) + std::abs(side.y)) + 16.0 * error * error + FLOOR;
     const auto ruled_out = [&](const Box& box) {
         const Point low = box.min - origin, high = box.max - origin;
         const Point furthest{std::max(std::abs(low.x), std::abs(high.x)),
                              std::max(std::abs(low.y), std::abs(high.y))};
-        // The corner furthest to the left, and a bound on the rounding of the turn of any corner.
+        // The corner furthest to the left.
         const Point leftmost{side.y > 0.0 ? box.min.x : box.max.x, side.x > 0.0 ? box.max.y : box.min.y};
         const double turn = cross(side, leftmost - origin);
-        const double bound = MARGIN * (std::abs(side.x) * furthest.y + std::abs(side.y) * furthest.x) + FLOOR;
+        const double bound = off_across.x * furthest.x + off_across.y * furthest.y + off_anyway;
         if (turn < -bound && bound < INFINITY) return true;
         // Too near to tell, as along the row of a grid that ab lies on: the box's own corner is exact, and
-        // where it is not left of ab, no point of the box is.
-        if (!(turn > bound) && orientation(from.at, to.at, leftmost) <= 0) return true;
+        // where it is not left of ab, no point of the box is. A corner in a turned frame is no point.
+        if (!(turn > bound) && !frame_.turned && orientation(from.at, to.at, leftmost) <= 0) return true;
         if (radius == INFINITY) return false;
         const double dx = std::max({low.x - centre.x, 0.0, centre.x - high.x});
         const double dy = std::max({low.y - centre.y, 0.0, centre.y - high.y});
@@ -315,7 +393,7 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
     // estimate from the box's point nearest the side's middle and its corner furthest beyond the side, which
     // searches first the child likelier to hold the apex. Along a scan line the line's own points lie
     // nearest, beyond a side of it by their noise alone, and their circles are wide.
-    const Point middle = midpoint(from.at, to.at), across{-side.y, side.x};
+    const Point middle = midpoint(a_place, b_place), across{-side.y, side.x};
     const double half_squared = dot(side, side) / 4.0;
     const auto reaching_centre = [&](const Box& box) {
         const Point low = box.min - middle, high = box.max - middle;
