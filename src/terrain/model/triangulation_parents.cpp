@@ -153,50 +153,40 @@ std::size_t halved_across(std::span<const Keyed> keyed, std::size_t in_turn) {
 
 /// The frame of the tree: turned where the points follow lines at an angle to the axes. The boxes of a line
 /// at an angle hold its points corner to corner, and the thin circles along it cross box after box. Those
-/// lines are seen in points taken evenly, each with the two after it: the pairs of them a few spacings apart
+/// lines are seen in pairs of points one after the other, taken evenly, of those a few spacings apart: they
 /// run one way, at an angle that their spread of directions tells and at which a line across the site drifts
-/// off the nearest axis by more than a quarter of a spacing; the middle of each three stands off the line
-/// through the others by far more than the frame's rounding. A grid along the axes keeps the points' own
-/// places, in which a box's corner on a row's line is exact, and so do a road, whose sections turn with its
-/// curve, and sections whose points lie on their lines but for rounding, which only that exact test tells.
+/// off the nearest axis by more than a quarter of a spacing. A grid along the axes keeps the points' own
+/// places, in which a box's corner on a row's line is exact, and so does a road, whose sections turn with its
+/// curve.
 Triangulation::Frame Triangulation::lines_frame(std::span<const Point> points) const {
-    constexpr Index TAKEN = 4096;
-    constexpr double SPACINGS = 4.0, AGREEING = 0.99, FAR_OFF = 1e4;
-    std::vector<std::array<Point, 3>> taken;
-    const Index stride = std::max<Index>(1, (point_count_ - in_order_) / TAKEN);
-    for (Index number = in_order_; number + 2 < point_count_; number += stride)
-        taken.push_back({points[number], points[number + 1], points[number + 2]});
-    const auto median = [](std::vector<double>& values) {
-        const auto middle = values.begin() + values.size() / 2;
-        std::ranges::nth_element(values, middle);
-        return *middle;
-    };
+    constexpr Index PAIRS = 4096;
+    constexpr double SPACINGS = 4.0, AGREEING = 0.99;
+    std::vector<std::pair<Point, Point>> pairs;
+    const Index stride = std::max<Index>(1, (point_count_ - in_order_) / PAIRS);
+    for (Index number = in_order_; number + 1 < point_count_; number += stride)
+        pairs.emplace_back(points[number], points[number + 1]);
     Frame frame;
     std::vector<double> lengths;
-    for (const auto& [p, q, r] : taken) lengths.push_back(distance(p, q));
+    for (const auto& [p, q] : pairs) lengths.push_back(distance(p, q));
     if (lengths.empty()) return frame;
-    const double spacing = median(lengths);
-    const auto near = [&](Point p, Point q) {
-        const double apart = distance(p, q);
-        return apart > 0.0 && apart <= SPACINGS * spacing;
-    };
+    const auto median = lengths.begin() + lengths.size() / 2;
+    std::ranges::nth_element(lengths, median);
+    const double spacing = *median;
     // Of each pair, the direction doubled, so that a pair and its reverse agree.
     double along = 0.0, across = 0.0;
     std::size_t kept = 0;
-    std::vector<double> off_line;
     Box site{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
-    for (const auto& [p, q, r] : taken) {
-        if (!near(p, q)) continue;
+    for (const auto& [p, q] : pairs) {
         const Point step = q - p;
         const double squared = dot(step, step);
+        if (!(squared > 0.0 && squared <= SPACINGS * SPACINGS * spacing * spacing)) continue;
         along += (step.x * step.x - step.y * step.y) / squared;
         across += 2.0 * step.x * step.y / squared;
         ++kept;
         site.include(p);
         site.include(q);
-        if (near(q, r) && near(p, r)) off_line.push_back(std::abs(cross(step, r - p)) / distance(p, r));
     }
-    if (kept == 0 || off_line.empty()) return frame;
+    if (kept == 0) return frame;
     const auto count = static_cast<double>(kept);
     const double agreement = std::hypot(along, across) / count;
     if (!(agreement > AGREEING)) return frame;
@@ -214,9 +204,7 @@ Triangulation::Frame Triangulation::lines_frame(std::span<const Point> points) c
         const Point from = vertex.at - about;
         furthest = std::max(furthest, std::abs(from.x) + std::abs(from.y));
     }
-    const double error = 0x1p-49 * furthest;
-    if (!(median(off_line) > FAR_OFF * error)) return frame;
-    return {true, about, std::cos(angle), std::sin(angle), error};
+    return {true, about, std::cos(angle), std::sin(angle), 0x1p-49 * furthest};
 }
 
 /// The tree over the vertices, planted the first time a search asks for it. Of a group of copies it holds the
