@@ -246,12 +246,13 @@ std::vector<NamedSet> survey_sets() {
         {"1 cm of noise, rows", noisy_grid(72, 0.01, Scan::rows, 4)},
         {"road cross-sections", road_sections(340)},
         {"1 mm of noise, rows at 30 degrees", turned(noisy_grid(72, 0.001, Scan::rows, 8), 30)},
-        {"1 cm of noise, serpentine at 5 degrees", turned(noisy_grid(68, 0.01, Scan::serpentine, 9), 5)},
+        {"1 cm of noise, columns at 5 degrees", turned(noisy_grid(68, 0.01, Scan::columns, 9), 5)},
     };
-    // Rows at an angle with points a tenth of a micrometre from others, nearer than any box's margin.
+    // Rows at an angle with points a tenth of a micrometre along the row from others, nearer than any box's
+    // margin. Each of these three sets is built with the tree's frame turned.
     std::vector<Point> near_copies = turned(noisy_grid(70, 0.001, Scan::rows, 10), 30);
     for (std::size_t k = 5; k < near_copies.size(); k += 10)
-        near_copies[k] = near_copies[k - 1] + Point{1e-7, 0};
+        near_copies[k] = near_copies[k - 1] + Point{0.866e-7, 0.5e-7};
     sets.push_back({"rows at 30 degrees, points 0.1 um from others", std::move(near_copies)});
     // A grid with a copy of one of its points after each of its own, and one of few values.
     std::vector<Point> copies;
