@@ -128,6 +128,9 @@ void Triangulation::best_neighbour(BestApex& apex, const MakerStage& made, Age b
 
 namespace {
 
+/// Holds nothing; any place included makes it that place's box.
+constexpr Box NOTHING{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+
 /// Of places, the axis along which they spread far wider than along the other, as some of them taken evenly
 /// show, or else `in_turn`. A node as long as a stretch of a scan line, or a site of a few long lines, is
 /// halved along its length: halved across, it would part its points by their noise alone, and each half's
@@ -175,7 +178,7 @@ Triangulation::Frame Triangulation::lines_frame(std::span<const Point> points) c
     // Of each pair, the direction doubled, so that a pair and its reverse agree.
     double along = 0.0, across = 0.0;
     std::size_t kept = 0;
-    Box site{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    Box site = NOTHING;
     for (const auto& [p, q] : pairs) {
         const Point step = q - p;
         const double squared = dot(step, step);
@@ -238,8 +241,7 @@ void Triangulation::plant_tree() {
     }
     const Index count = static_cast<Index>(keyed.size());
     const Index leaves = std::bit_ceil((count + RUN - 1) / RUN);
-    const Box nothing{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
-    tree_.assign(2 * std::size_t{leaves}, {nothing, NO_INDEX});
+    tree_.assign(2 * std::size_t{leaves}, {NOTHING, NO_INDEX});
     leaf_of_.assign(point_count_, NO_INDEX);
     boxed_ = 0;
     // The nodes of a level, left to right, each from where the one before ends.
