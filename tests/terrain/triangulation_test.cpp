@@ -312,8 +312,8 @@ TEST(Triangulation, TrialOfTheRoundsWeighsThemAgainstTheOrder) {
 }
 
 TEST(Triangulation, ListsTheSameAfterATrialOnTheFirstPoints) {
-    // Past four times the points that went in in order, a trial of the rounds takes the first of them alone,
-    // and the listing of all goes on from the parents and runs that it found.
+    // Past four times the points that went in in order, a trial of the rounds takes the first of them alone;
+    // the build of all goes on from its mesh, and the listing from the parents and runs that it found.
     using detail::Triangulation;
     std::vector<Point> zeros = noisy_grid(150, 0.001, Scan::rows, 7);
     for (std::size_t k = 3; k < zeros.size(); k += 7 + k % 5) zeros[k] = {0, 0};

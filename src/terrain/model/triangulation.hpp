@@ -397,6 +397,10 @@ private:
     std::size_t place_of(Index a, Index b, const Made& in) const;
     Made remembered_parent(const Made& face);
     void take_found(const Triangulation& trial, std::span<const Placement> placements);
+    void take_rounds(Triangulation& trial, std::span<const Placement> placements);
+    template <class VertexThere>
+    void take_mesh(const Triangulation& other, std::span<const Placement> placements, Index count,
+                   VertexThere vertex_there);
     /// Of a vertex of `other`, a build of the first of these points or of all of them, the one here of the
     /// same point, or the same enclosing corner, where this build's spatial order is `placements`.
     Index same_vertex(const Triangulation& other, Index vertex, std::span<const Placement> placements) const {

@@ -64,7 +64,6 @@ Triangulation::Triangulation(const Triangulation& main, std::span<const Placemen
     : point_count_(static_cast<Index>(points.size())),
       vertices_(points.size() + 3),
       faces_(2 * points.size() + 1),
-      births_(main.births_),
       in_order_(main.in_order_),
       destroyed_(main.destroyed_),
       lately_(main.lately_),
@@ -73,37 +72,47 @@ Triangulation::Triangulation(const Triangulation& main, std::span<const Placemen
       remembered_below_(point_count_),
       frame_(main.frame_) {
     const std::vector<Placement> placements = spatial_order(points);
-    // Of a vertex and of a face's room in the main build, the same here.
-    const auto vertex_of = [&](Index vertex) { return same_vertex(main, vertex, placements); };
+    for (Index i = 0; i < point_count_; ++i) vertices_[placements[i].rank] = {points[i], i, 2 * point_count_};
+    for (Index corner = point_count_; corner < point_count_ + 3; ++corner)
+        vertices_[corner] = {main.vertices_[main.point_count_ + (corner - point_count_)].at, corner,
+                             NO_INDEX};
+    take_mesh(main, placements, in_order_, [&](Index number) { return placed[number].rank; });
+    insert_in_rounds();
+}
+
+/// Takes the mesh of `other`, a build of the same first points, as far as it holds the points numbered below
+/// `count`, whose vertices there `vertex_there` gives by number: their faces, which lie in their rooms, the
+/// enclosing face, and the later copies found among them. This build's spatial order is `placements`. A room
+/// that holds no face there holds none here.
+template <class VertexThere>
+void Triangulation::take_mesh(const Triangulation& other, std::span<const Placement> placements, Index count,
+                              VertexThere vertex_there) {
+    const auto vertex_of = [&](Index vertex) { return same_vertex(other, vertex, placements); };
     const auto room_of = [&](Index face) {
         if (face == NO_INDEX) return NO_INDEX;
-        return face == 2 * main.point_count_ ? 2 * point_count_ : 2 * vertex_of(face / 2) + face % 2;
+        return face == 2 * other.point_count_ ? 2 * point_count_ : 2 * vertex_of(face / 2) + face % 2;
     };
     const auto take_face = [&](Index room) {
-        const Face& face = main.faces_[room];
-        if (!face.alive) return;
+        const Face& face = other.faces_[room];
         Face& taken = faces_[room_of(room)];
         taken = face;
+        if (!face.alive) return;
         for (Index& corner : taken.corners) corner = vertex_of(corner);
         for (Index& beyond : taken.beyond) beyond = room_of(beyond);
     };
-    for (Index i = 0; i < point_count_; ++i) vertices_[placements[i].rank] = {points[i], i, 2 * point_count_};
-    for (Index corner = 0; corner < 3; ++corner) {
-        const Vertex& enclosing = main.vertices_[main.point_count_ + corner];
-        vertices_[point_count_ + corner] = {enclosing.at, point_count_ + corner, room_of(enclosing.face)};
-    }
-    // The faces lie in the rooms of the points that made them, and in that of the enclosing face.
-    for (Index i = 0; i < in_order_; ++i) {
-        const Index vertex = placed[i].rank;
-        vertices_[placements[i].rank].face = room_of(main.vertices_[vertex].face);
+    for (Index corner = 0; corner < 3; ++corner)
+        vertices_[point_count_ + corner].face = room_of(other.vertices_[other.point_count_ + corner].face);
+    for (Index number = 0; number < count; ++number) {
+        const Index vertex = vertex_there(number), here = placements[number].rank;
+        vertices_[here].face = room_of(other.vertices_[vertex].face);
         take_face(2 * vertex);
         take_face(2 * vertex + 1);
-        if (!main.later_copies_.empty() && main.later_copies_[vertex] != NO_INDEX)
-            later_copy(placements[i].rank) = vertex_of(main.later_copies_[vertex]);
+        if (!other.later_copies_.empty() && other.later_copies_[vertex] != NO_INDEX)
+            later_copy(here) = vertex_of(other.later_copies_[vertex]);
     }
-    take_face(2 * main.point_count_);
-    last_made_ = room_of(main.last_made_);
-    insert_in_rounds();
+    take_face(2 * other.point_count_);
+    last_made_ = room_of(other.last_made_);
+    births_ = std::max(births_, other.births_);
 }
 
 /// Whether the rounds would take longer than the order, as their listing shows on the points so far and
@@ -121,8 +130,26 @@ bool Triangulation::rounds_slower(std::span<const Placement> placements, std::sp
         listed_by_trial_ = std::move(listed);
     } else {
         take_found(trial, placements);
+        take_rounds(trial, placements);
     }
     return false;
+}
+
+/// Takes the mesh that the trial's rounds left, which is the one that insertion in input order has after its
+/// points, with the rounds' stages: the build goes on from there, past the rounds that the trial went
+/// through. The births of the faces that the rounds start from are this build's own, kept first.
+void Triangulation::take_rounds(Triangulation& trial, std::span<const Placement> placements) {
+    keep_births();
+    take_mesh(trial, placements, trial.point_count_, [&](Index number) { return trial.by_number_[number]; });
+    round_ends_ = trial.round_ends_;
+    for (Stage& stage : trial.stages_) {
+        for (const Index begin : stage.begins) {
+            if (begin == NO_INDEX) continue;
+            for (Index& neighbour : std::span(stage.lists).subspan(begin + 1, stage.lists[begin]))
+                neighbour = same_vertex(trial, neighbour, placements);
+        }
+        stages_.push_back(std::move(stage));
+    }
 }
 
 /// Takes over the parents and the runs below that a trial's listing found, each a fact about the points
@@ -229,9 +256,11 @@ Index Triangulation::insert_in_order(std::span<const Placement> placements, Inde
 /// that point, whatever the order inside the round; its neighbours are kept for the list, and the births of
 /// the faces that the points in order left.
 void Triangulation::insert_in_rounds() {
-    keep_births();
+    // A build that took a trial's mesh goes on after the trial's rounds.
+    const std::size_t taken = round_ends_.size();
+    if (taken == 0) keep_births();
     inserting_in_order_ = false;
-    for (Index end = in_order_; end < point_count_;) {
+    for (Index end = taken == 0 ? in_order_ : round_ends_.back(); end < point_count_;) {
         end = std::min(point_count_, std::max(2 * end, end + FIRST_ROUND));
         round_ends_.push_back(end);
     }
@@ -248,7 +277,7 @@ void Triangulation::insert_in_rounds() {
         by_round[place[round_from_order(vertex)]++] = vertex;
 
     std::vector<Index> order;
-    for (std::size_t round = 0; round < round_ends_.size(); ++round) {
+    for (std::size_t round = taken; round < round_ends_.size(); ++round) {
         // Samples of the round first, each twice as thick as the one before and all spread over the whole of
         // it: a later point then never meets a long bare edge of what is done, whose fan of thin faces to a
         // far corner a point beyond it would remake.

@@ -441,8 +441,9 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     }
     release(marks);
     release(marked_before);
-    // The parents' searches need the vertices and the kept stages, no longer the faces.
-    release(faces_);
+    // The parents' searches need the vertices and the kept stages, no longer the faces, which the build of
+    // all the points takes from a trial.
+    if (!trial_) release(faces_);
     if (in_rounds) {
         keep_stage(point_count_, [&](const auto& take) {
             for (const Made& face : made_later) take(face);
@@ -507,14 +508,14 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
         return std::nullopt;
     }
 
-    release(stages_);
     release(tree_);
     release(tree_order_);
     release(leaf_of_);
-    release(by_number_);
     release(seen_);
-    // What a trial found goes on to the listing of all the points.
+    // What a trial found goes on to the listing of all the points, and its stages to their build.
     if (!trial_) {
+        release(stages_);
+        release(by_number_);
         parents_.release();
         runs_below_.release();
         release(stretches_);
