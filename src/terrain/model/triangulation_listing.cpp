@@ -182,17 +182,18 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
         {in_order_, number - std::min(number, walk), static_cast<Index>(std::max<Age>(ends, 2) - 2)});
     // Along a row nearly every point walked lies clearly beyond the side and clearly outside the circle of
     // the one walked before it, and is taken as plainly as that. The loop below goes on from the first point
-    // that is not so clear.
+    // that is not so clear. Those it takes follow one another down from the maker, and are kept once it ends.
     for (; last > walk_end; --last) {
         const Index vertex = by_number_[last - 1];
         if (replaces_copy(vertex)) break;
         const SideCircles::Place place = circles.place(vertices_[vertex].at);
         if (SideCircles::turn(place) != 1) break;
         if (latest != maker && SideCircles::inside(place, latest_place) != false) break;
-        walked_.push_back(last - 1);
         latest = vertex;
         latest_place = place;
     }
+    walked_.resize(number - last);
+    std::iota(walked_.rbegin(), walked_.rend(), last);
     for (; last > walk_end; --last) {
         const Index vertex = by_number_[last - 1];
         if (replaces_copy(vertex)) {
