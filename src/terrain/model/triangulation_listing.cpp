@@ -425,6 +425,7 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     triangles.reserve(listed_count);
     triangles.resize(made_in_order_count);
     LargeArray<Made> made_later;
+    made_later.reserve(listed_count - made_in_order_count);
     // The faces that the last stage needs beside those made later: those made in order, and those at the
     // enclosing corners.
     LargeArray<Made> unlisted;
