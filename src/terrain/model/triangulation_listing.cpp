@@ -514,7 +514,8 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     release(tree_order_);
     release(leaf_of_);
     release(seen_);
-    // What a trial found goes on to the listing of all the points, and its stages to their build.
+    // What a trial found goes on to the listing of all the points; its mesh, stages and order by number go on
+    // to their build.
     if (!trial_) {
         release(stages_);
         release(by_number_);
