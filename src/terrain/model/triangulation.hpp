@@ -39,7 +39,7 @@ public:
         if (!entries_.empty()) {
             for (std::size_t slot = slot_of(face); entries_[slot].face[0] != NO_INDEX;
                  slot = following(slot)) {
-                if (entries_[slot].face == face) return entries_[slot].value;
+                if (same(entries_[slot].face, face)) return entries_[slot].value;
             }
         }
         const Value value = make();
@@ -71,6 +71,10 @@ private:
         Value value{};
     };
 
+    /// Index by index: the arrays' own comparison calls the library's, for twelve bytes, on every probe.
+    static bool same(const Corners& one, const Corners& other) {
+        return one[0] == other[0] && one[1] == other[1] && one[2] == other[2];
+    }
     /// The bits of the corners stirred so that each depends on all: near faces go to far slots.
     std::size_t slot_of(const Corners& face) const {
         std::uint64_t value = (std::uint64_t{face[0]} << 42) ^ (std::uint64_t{face[1]} << 21) ^ face[2];
