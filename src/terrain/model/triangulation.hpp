@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -24,6 +25,21 @@ void release(std::vector<Item, Allocator>& items) {
     std::vector<Item, Allocator>().swap(items);
 }
 
+/// A face's three corners, compared index by index: the arrays' own comparison calls the library's, for
+/// twelve bytes, on every probe of the tables below.
+inline bool same_face(const std::array<Index, 3>& one, const std::array<Index, 3>& other) {
+    return one[0] == other[0] && one[1] == other[1] && one[2] == other[2];
+}
+
+/// The bits of a face's corners stirred so that each depends on all: near faces go to far slots.
+inline std::size_t stirred(const std::array<Index, 3>& face) {
+    std::uint64_t value = (std::uint64_t{face[0]} << 42) ^ (std::uint64_t{face[1]} << 21) ^ face[2];
+    value += 0x9e3779b97f4a7c15;
+    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9;
+    value = (value ^ (value >> 27)) * 0x94d049bb133111eb;
+    return static_cast<std::size_t>(value ^ (value >> 31));
+}
+
 /// Vertices are stored by their spatial rank, and each brings the room for two faces beside those of its
 /// neighbours. At a million points the time goes to waiting for memory, not to arithmetic.
 /// Values found once for a face, by its three corners, and asked for again: open addressing, at most three
@@ -36,12 +52,7 @@ public:
     /// The value of the face, which `make` gives the first time.
     template <class Make>
     Value find_or_make(const Corners& face, Make make) {
-        if (!entries_.empty()) {
-            for (std::size_t slot = slot_of(face); entries_[slot].face[0] != NO_INDEX;
-                 slot = following(slot)) {
-                if (same(entries_[slot].face, face)) return entries_[slot].value;
-            }
-        }
+        if (const Value* found = find(face)) return *found;
         const Value value = make();
         if (4 * (count_ + 1) > 3 * entries_.size()) grow();
         std::size_t slot = slot_of(face);
@@ -49,6 +60,15 @@ public:
         entries_[slot] = {face, value};
         ++count_;
         return value;
+    }
+
+    /// The value of the face, where it was found already.
+    const Value* find(const Corners& face) const {
+        if (entries_.empty()) return nullptr;
+        for (std::size_t slot = slot_of(face); entries_[slot].face[0] != NO_INDEX; slot = following(slot)) {
+            if (same_face(entries_[slot].face, face)) return &entries_[slot].value;
+        }
+        return nullptr;
     }
 
     /// Each face found so far with its value.
@@ -71,18 +91,7 @@ private:
         Value value{};
     };
 
-    /// Index by index: the arrays' own comparison calls the library's, for twelve bytes, on every probe.
-    static bool same(const Corners& one, const Corners& other) {
-        return one[0] == other[0] && one[1] == other[1] && one[2] == other[2];
-    }
-    /// The bits of the corners stirred so that each depends on all: near faces go to far slots.
-    std::size_t slot_of(const Corners& face) const {
-        std::uint64_t value = (std::uint64_t{face[0]} << 42) ^ (std::uint64_t{face[1]} << 21) ^ face[2];
-        value += 0x9e3779b97f4a7c15;
-        value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9;
-        value = (value ^ (value >> 27)) * 0x94d049bb133111eb;
-        return static_cast<std::size_t>(value ^ (value >> 31)) & (entries_.size() - 1);
-    }
+    std::size_t slot_of(const Corners& face) const { return stirred(face) & (entries_.size() - 1); }
     std::size_t following(std::size_t slot) const { return (slot + 1) & (entries_.size() - 1); }
     void grow() {
         LargeArray<Entry> old(std::max<std::size_t>(1024, 2 * entries_.size()));
@@ -97,6 +106,33 @@ private:
 
     LargeArray<Entry> entries_;
     std::size_t count_ = 0;
+};
+
+/// Values of the faces asked for lately, each in the one slot that its corners give, where a later face may
+/// take its place: what is asked for again soon after is found without the cost of a table of them all,
+/// whose every probe at a million faces waits for memory.
+template <class Value, std::size_t SLOTS>
+class RecentFaces {
+public:
+    using Corners = std::array<Index, 3>;
+
+    const Value* find(const Corners& face) const {
+        if (entries_.empty()) return nullptr;
+        const Entry& entry = entries_[stirred(face) & (SLOTS - 1)];
+        return same_face(entry.face, face) ? &entry.value : nullptr;
+    }
+    void keep(const Corners& face, const Value& value) {
+        if (entries_.empty()) entries_.resize(SLOTS);
+        entries_[stirred(face) & (SLOTS - 1)] = {face, value};
+    }
+
+private:
+    static_assert(std::has_single_bit(SLOTS));
+    struct Entry {
+        Corners face{NO_INDEX, NO_INDEX, NO_INDEX};
+        Value value{};
+    };
+    std::vector<Entry> entries_;
 };
 
 class Triangulation {
@@ -491,6 +527,10 @@ private:
     /// in a trial all of them, for the listing of all the points, which then asks for those of the trial's
     /// points again.
     Index remembered_below_ = 0;
+    /// The runs below faces: a comparison of two faces asks for each one's run, and nearly always asks again
+    /// within the next few comparisons, seldom later. Those asked for lately are kept; a trial keeps all of
+    /// them, which the listing of all the points takes.
+    RecentFaces<Run, 4096> recent_runs_;
     FaceMemo<Run> runs_below_;
     std::vector<Stretch> stretches_;  ///< of the runs of more than one stretch
     LargeArray<Index> by_number_;     ///< the vertex of each point, by its number

@@ -62,8 +62,13 @@ Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& ot
                                                  const std::optional<Run>& other_known) {
     const Index maker = vertices_[one[2]].number;
     const auto run_of = [&](const Made& face, const std::optional<Run>& known) {
-        return known ? *known
-                     : runs_below_.find_or_make(face, [&] { return run_below(face, walk, skipping); });
+        if (known) return *known;
+        if (const Run* recent = recent_runs_.find(face)) return *recent;
+        const auto find = [&] { return run_below(face, walk, skipping); };
+        const Run* taken = trial_ ? nullptr : runs_below_.find(face);
+        const Run run = taken ? *taken : trial_ ? runs_below_.find_or_make(face, find) : find();
+        recent_runs_.keep(face, run);
+        return run;
     };
     const Run one_run = run_of(one, one_known), other_run = run_of(other, other_known);
     const Parting parts = parting(one_run, other_run, maker);
