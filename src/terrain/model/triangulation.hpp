@@ -190,10 +190,9 @@ private:
     /// made it, last. Its corners may be copies of a point that a later copy replaced.
     using Made = std::array<Index, 3>;
 
-    /// Of a face in the list, the face its maker destroyed across the side facing it.
+    /// A face made in the rounds, with the face its maker destroyed across the side facing it.
     struct WithParent {
-        Index listed;
-        Made parent;
+        Made face, parent;
     };
 
     /// A face to start a walk from, as it was when found.

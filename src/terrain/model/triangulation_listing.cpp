@@ -404,12 +404,20 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     const auto finite = [&](const Face& face) {
         return face.alive && std::ranges::max(face.corners) < point_count_;
     };
+    // The rest go by the point that made them, counted out here, each point's together.
+    LargeArray<Index> first_made(std::size_t{point_count_ - in_order_} + 2, 0);
+    const auto group_of = [&](const Made& face) { return vertices_[face[2]].number - in_order_; };
     std::size_t listed_count = 0;
     for (const Face& face : faces_) {
         if (!finite(face)) continue;
         ++listed_count;
-        if (made_in_order(face.corners[2])) marks[face.birth / WORD] |= std::uint64_t{1} << face.birth % WORD;
+        if (made_in_order(face.corners[2])) {
+            marks[face.birth / WORD] |= std::uint64_t{1} << face.birth % WORD;
+        } else {
+            ++first_made[group_of(with_maker_last(face.corners)) + 2];
+        }
     }
+    std::partial_sum(first_made.begin(), first_made.end(), first_made.begin());
     std::vector<Index> marked_before(marks.size());
     Index made_in_order_count = 0;
     for (std::size_t word = 0; word < marks.size(); ++word) {
@@ -429,8 +437,7 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     std::vector<Triangle> triangles;
     triangles.reserve(listed_count);
     triangles.resize(made_in_order_count);
-    LargeArray<Made> made_later;
-    made_later.reserve(listed_count - made_in_order_count);
+    LargeArray<Made> made_later(listed_count - made_in_order_count);
     // The faces that the last stage needs beside those made later: those made in order, and those at the
     // enclosing corners.
     LargeArray<Made> unlisted;
@@ -443,7 +450,8 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
             triangles[place_of_birth(face.birth)] = listed(face.corners);
             if (in_rounds) unlisted.push_back(face.corners);
         } else {
-            made_later.push_back(with_maker_last(face.corners));
+            const Made made = with_maker_last(face.corners);
+            made_later[first_made[group_of(made) + 1]++] = made;
         }
     }
     release(marks);
@@ -464,19 +472,13 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
         for (Index vertex = 0; vertex < point_count_; ++vertex) by_number_[vertices_[vertex].number] = vertex;
     }
 
-    // The rest by the point that made them, counted out; the few faces of one point are then compared.
-    LargeArray<Index> first_made(std::size_t{point_count_ - in_order_} + 2, 0);
-    const auto group_of = [&](const Made& face) { return vertices_[face[2]].number - in_order_; };
-    for (const Made& face : made_later) ++first_made[group_of(face) + 2];
-    std::partial_sum(first_made.begin(), first_made.end(), first_made.begin());
-    LargeArray<Index> order(made_later.size());
-    for (Index i = 0; i < made_later.size(); ++i) order[first_made[group_of(made_later[i]) + 1]++] = i;
-    // A face alone in its group needs no parent. The groups go in the order of the points where that order
-    // follows the plan, as along a survey's rows, and else in spatial order: either way each search finds the
-    // last one's points still near at hand, and in the first the tree's boxes hold few points younger than
-    // its threshold. Each face's parent is found first, from its maker's neighbours: that settles most
-    // groups, and only faces whose parents share a maker go on to the runs below them.
-    // Within a budget, the groups of the points so far may take as many steps as all were allowed.
+    // The few faces of one point are then compared. A face alone in its group needs no parent. The groups go
+    // in the order of the points where that order follows the plan, as along a survey's rows, and else in
+    // spatial order: either way each search finds the last one's points still near at hand, and in the first
+    // the tree's boxes hold few points younger than its threshold. Each face's parent is found first, from
+    // its maker's neighbours: that settles most groups, and only faces whose parents share a maker go on to
+    // the runs below them. Within a budget, the groups of the points so far may take as many steps as all
+    // were allowed.
     std::vector<WithParent> group;
     std::uint64_t budgeted = allowed.value_or(0);
     const std::uint64_t each = steps_allowed();
@@ -489,27 +491,26 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
             if (allowed) most_steps_ = each * ++budgeted;
             const Index point = vertices_[vertex].number - in_order_;
             const auto made_by =
-                std::span(order).subspan(first_made[point], first_made[point + 1] - first_made[point]);
+                std::span(made_later).subspan(first_made[point], first_made[point + 1] - first_made[point]);
             if (made_by.size() < 2) continue;
             group.clear();
             // A trial found the parents of the faces that its points made.
             const bool remembered = vertices_[vertex].number < remembered_below_;
-            for (const Index i : made_by) {
+            for (const Made& face : made_by) {
                 // The parents of a group are faces of one mesh, that of the points older than their maker,
                 // and in it a side has one face on the maker's side: a parent found already that has the
                 // side, counter-clockwise, is that face. Along rows it is so for every other face.
-                const Made& face = made_later[i];
                 const auto found = std::ranges::find_if(group, [&](const WithParent& known) {
                     return side_from(known.parent, face[0], face[1]) < 3;
                 });
-                group.push_back({i, found != group.end() ? found->parent
-                                    : remembered         ? remembered_parent(face)
-                                                         : parent(face)});
+                group.push_back({face, found != group.end() ? found->parent
+                                       : remembered         ? remembered_parent(face)
+                                                            : parent(face)});
             }
             std::ranges::sort(group, [&](const WithParent& x, const WithParent& y) {
-                return older_by_parents(made_later[x.listed], x.parent, made_later[y.listed], y.parent);
+                return older_by_parents(x.face, x.parent, y.face, y.parent);
             });
-            std::ranges::transform(group, made_by.begin(), &WithParent::listed);
+            std::ranges::transform(group, made_by.begin(), &WithParent::face);
         }
     } catch (const TooSlow&) {
         return std::nullopt;
@@ -528,7 +529,7 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
         runs_below_.release();
         release(stretches_);
     }
-    for (const Index i : order) triangles.push_back(listed(made_later[i]));
+    for (const Made& face : made_later) triangles.push_back(listed(face));
     return triangles;
 }
 
