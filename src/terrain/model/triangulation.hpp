@@ -473,12 +473,7 @@ private:
     /// Of a point that went in in the rounds, whether it took the place of an earlier copy: whether it is
     /// younger than the earliest of its copies, the one that the mesh kept or the first of its group. The
     /// walks ask it of each point that they take.
-    bool replaces_copy(Index vertex) const {
-        if (copies_.empty()) return false;
-        const Index kept = kept_of(vertex);
-        const auto group = group_of(kept);
-        return age(vertex) > (group.empty() ? age(kept) : std::min(age(kept), age(group.front().second)));
-    }
+    bool replaces_copy(Index vertex) const { return !replacing_.empty() && replacing_[vertex] != 0; }
     Index below_past_copies(Index number) const;
     Run copies_below(const Made& face);
     Index earliest_copy_after(Index vertex, Age ends) const;
@@ -521,6 +516,9 @@ private:
     std::vector<std::pair<Index, Index>> copies_;
     /// By the copy that the mesh kept, where its group lies in `copies_`; empty where it has none.
     std::vector<std::pair<Index, Index>> groups_;
+    /// By vertex, whether the point took the place of an earlier copy: whether it is younger than the
+    /// earliest of its group. Empty while there are no copies.
+    std::vector<std::uint8_t> replacing_;
     FaceMemo<Made> parents_;
     /// The faces of the finished mesh made by the points numbered below this have their parents remembered:
     /// in a trial all of them, for the listing of all the points, which then asks for those of the trial's

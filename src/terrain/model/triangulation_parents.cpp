@@ -27,6 +27,12 @@ void Triangulation::list_copies() {
         if (begin == end) begin = i;
         end = i + 1;
     }
+    replacing_.assign(point_count_, 0);
+    for (const auto& [kept, copy] : copies_) {
+        const Age earliest = std::min(age(kept), age(group_of(kept).front().second));
+        replacing_[kept] = age(kept) > earliest;
+        replacing_[copy] = age(copy) > earliest;
+    }
 }
 
 /// Of the copies of the point at `vertex`, the latest of those whose age is below `limit`, or NO_INDEX.
