@@ -231,9 +231,17 @@ private:
         std::size_t stage = 0;
     };
     /// Insertion in input order goes on while the faces it destroys stay below this many a point, judged
-    /// from this many points on.
-    static constexpr std::uint64_t MOST_DESTROYED = 12;
+    /// from this many points on, and from a quarter of them where they are four times as many: as on the
+    /// grids whose rows the far point of a 0 0 file reaches across, or copies of one point, from the first
+    /// thousand points on. Judged as soon where they are fewer, the first cross-sections of a road or the
+    /// first scan line would show a trial of the rounds only their own kind of points.
+    static constexpr std::uint64_t MOST_DESTROYED = 12, CLEARLY_MORE = 4;
     static constexpr Index LEAST_JUDGED = 4096;
+    /// Whether the faces destroyed by the first `done` points show the order slow.
+    static bool order_slow(Index done, std::uint64_t destroyed) {
+        return (done >= LEAST_JUDGED && destroyed > MOST_DESTROYED * done) ||
+               (done >= LEAST_JUDGED / CLEARLY_MORE && destroyed > CLEARLY_MORE * MOST_DESTROYED * done);
+    }
     /// The rounds after that double in size, from at least this many points.
     static constexpr Index FIRST_ROUND = 64;
     /// Of the points of a round in spatial order, each this many-th goes in first, then each half as many-th.

@@ -222,7 +222,7 @@ Index Triangulation::insert_in_order(std::span<const Placement> placements, Inde
     began.fill({from, destroyed_});
     std::size_t batches = 0;
     while (done < end) {
-        if (order == Order::judged && done >= LEAST_JUDGED && destroyed_ > MOST_DESTROYED * done) break;
+        if (order == Order::judged && order_slow(done, destroyed_)) break;
         began[batches++ % began.size()] = {done, destroyed_};
         const std::span<const Placement> batch = ahead->batch;
         const Index next = done + static_cast<Index>(batch.size());
