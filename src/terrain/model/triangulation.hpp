@@ -533,8 +533,10 @@ private:
     /// points again.
     Index remembered_below_ = 0;
     /// The runs below faces: a comparison of two faces asks for each one's run, and nearly always asks again
-    /// within the next few comparisons, seldom later. Those asked for lately are kept; a trial keeps all of
-    /// them, which the listing of all the points takes.
+    /// within the next few comparisons, seldom later. Those asked for lately are kept, and all those of the
+    /// comparisons that went on past two turns, which are asked for again from far apart: along wide
+    /// cross-sections of a road, the faces across the gap to its hull are compared back through hundreds of
+    /// sections. A trial keeps all of them, which the listing of all the points takes.
     RecentFaces<Run, 4096> recent_runs_;
     FaceMemo<Run> runs_below_;
     std::vector<Stretch> stretches_;  ///< of the runs of more than one stretch

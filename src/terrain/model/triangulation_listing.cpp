@@ -65,8 +65,10 @@ Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& ot
         if (known) return *known;
         if (const Run* recent = recent_runs_.find(face)) return *recent;
         const auto find = [&] { return run_below(face, walk, skipping); };
-        const Run* taken = trial_ ? nullptr : runs_below_.find(face);
-        const Run run = taken ? *taken : trial_ ? runs_below_.find_or_make(face, find) : find();
+        const Run run = trial_ || skipping ? runs_below_.find_or_make(face, find) : [&] {
+            const Run* taken = runs_below_.find(face);
+            return taken ? *taken : find();
+        }();
         recent_runs_.keep(face, run);
         return run;
     };
