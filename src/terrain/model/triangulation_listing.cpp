@@ -65,10 +65,13 @@ Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& ot
         if (known) return *known;
         if (const Run* recent = recent_runs_.find(face)) return *recent;
         const auto find = [&] { return run_below(face, walk, skipping); };
-        const Run run = trial_ || skipping ? runs_below_.find_or_make(face, find) : [&] {
-            const Run* taken = runs_below_.find(face);
-            return taken ? *taken : find();
-        }();
+        // A trial and the comparisons past two turns keep every run; the rest only look among them.
+        const auto kept_or_found = [&] {
+            if (trial_ || skipping) return runs_below_.find_or_make(face, find);
+            const Run* kept = runs_below_.find(face);
+            return kept ? *kept : find();
+        };
+        const Run run = kept_or_found();
         recent_runs_.keep(face, run);
         return run;
     };
