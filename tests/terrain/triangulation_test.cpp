@@ -298,6 +298,19 @@ TEST(Triangulation, ListingGivesUpWhereTheOrderIsQuicker) {
     EXPECT_TRUE(Triangulation(rows, 4000, Triangulation::Order::kept).triangles_if_quick(0));
 }
 
+TEST(Triangulation, ListingOrdersTheFansFirst) {
+    // The last section of a winding road makes a fan of 184 faces across the gap between the road and its
+    // hull, each of which goes back through the fans that the sections before made across it. The listing
+    // orders it before the other groups, and gives up on it alone within the allowance that its budget starts
+    // from; given more, it lists the same as insertion all in order.
+    using detail::Triangulation;
+    const std::vector<Point> road = winding_road(48'000);
+    EXPECT_FALSE(Triangulation(road, 4000, Triangulation::Order::kept).triangles_if_quick());
+    const auto listed = Triangulation(road, 4000, Triangulation::Order::kept).triangles_if_quick(1 << 22);
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(*listed, inserted_in_order(road));
+}
+
 TEST(Triangulation, TrialOfTheRoundsWeighsThemAgainstTheOrder) {
     // On the first points of a wide road the rounds' listing takes fewer steps a point than it will on the
     // later ones, where the order destroys hardly more faces a point than at first: weighed against those

@@ -267,6 +267,8 @@ private:
     /// The list gives up only past this many points' worth of steps, which a small set never takes; a trial
     /// judges sooner.
     static constexpr std::uint64_t ALLOWED = 1 << 14, ALLOWED_IN_TRIAL = 1 << 10;
+    /// The listing of all the points orders first the groups of at least this many faces, a fan.
+    static constexpr Index LARGE_FAN = 128;
     /// Before the rounds, they are tried on this many times the points inserted so far.
     static constexpr std::size_t TRIED = 4;
     /// A run below a face is walked at first twice as far as the runs found lately were long, within these
@@ -459,6 +461,7 @@ private:
     bool older(Made one, Made other);
     bool older_by_parents(const Made& one, const Made& one_parent, const Made& other,
                           const Made& other_parent);
+    void order_group(Index maker, std::span<Made> faces, std::vector<WithParent>& group);
 
     /// Of a face made by a point that went in in the rounds, the faces across the same side going back, each
     /// made by a point numbered below the one that made the face after it: a run of those points from `first`
@@ -595,6 +598,7 @@ private:
     LargeArray<Index> tree_order_;  ///< the vertices, each node's a run of them
     LargeArray<Index> leaf_of_;     ///< by vertex, its leaf, or NO_INDEX for a copy that the tree leaves out
     Index boxed_ = 0;
+    void empty_boxes();
     void box_below(Index number);
     struct Visit {
         Index node, begin, end;

@@ -389,6 +389,29 @@ bool Triangulation::follows_plan() const {
     return 2 * near_pairs > pairs;
 }
 
+/// Orders the faces that `maker` made, in `group` by their parents. Each face's parent is found first, from
+/// its maker's neighbours: that settles most groups, and only faces whose parents share a maker go on to the
+/// runs below them.
+void Triangulation::order_group(Index maker, std::span<Made> faces, std::vector<WithParent>& group) {
+    group.clear();
+    // A trial found the parents of the faces that its points made.
+    const bool remembered = vertices_[maker].number < remembered_below_;
+    for (const Made& face : faces) {
+        // The parents of a group are faces of one mesh, that of the points older than their maker, and in it
+        // a side has one face on the maker's side: a parent found already that has the side,
+        // counter-clockwise, is that face. Along rows it is so for every other face.
+        const auto found = std::ranges::find_if(
+            group, [&](const WithParent& known) { return side_from(known.parent, face[0], face[1]) < 3; });
+        group.push_back({face, found != group.end() ? found->parent
+                               : remembered         ? remembered_parent(face)
+                                                    : parent(face)});
+    }
+    std::ranges::sort(group, [&](const WithParent& x, const WithParent& y) {
+        return older_by_parents(x.face, x.parent, y.face, y.parent);
+    });
+    std::ranges::transform(group, faces.begin(), &WithParent::face);
+}
+
 /// In the order of input-order insertion: by the point that made a face, then by the order of the face it
 /// destroyed across the side facing that point, then by that side's place in it. Where the points went in in
 /// their order, that is the order of birth, and those faces come first. The first two parts settle nearly
@@ -480,42 +503,46 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     // The few faces of one point are then compared. A face alone in its group needs no parent. The groups go
     // in the order of the points where that order follows the plan, as along a survey's rows, and else in
     // spatial order: either way each search finds the last one's points still near at hand, and in the first
-    // the tree's boxes hold few points younger than its threshold. Each face's parent is found first, from
-    // its maker's neighbours: that settles most groups, and only faces whose parents share a maker go on to
-    // the runs below them. Within a budget, the groups of the points so far may take as many steps as all
-    // were allowed.
+    // the tree's boxes hold few points younger than its threshold. Within a budget, the groups of the points
+    // so far may take as many steps as all were allowed.
+    //
+    // The fans of many faces go first, within the allowance that the budget starts from. Where every point
+    // of a road's cross-sections remade the faces across the gap between the road and its hull, the last
+    // one's fan across it goes back through all of theirs: at a million points 201 across, the fan of a
+    // single point, 885 faces, took more steps than the budget had left for the whole listing, which then
+    // gave up at its end, and the order began again. The order, which remade each of those fans once,
+    // costs less; the listing learns it before it spends its steps on the rest.
     std::vector<WithParent> group;
+    const auto made_by = [&](Index vertex) {
+        const Index point = vertices_[vertex].number - in_order_;
+        return std::span(made_later).subspan(first_made[point], first_made[point + 1] - first_made[point]);
+    };
     std::uint64_t budgeted = allowed.value_or(0);
     const std::uint64_t each = steps_allowed();
+    const bool fans_first = allowed && !trial_;
+    const auto fan = [&](std::span<const Made> faces) { return fans_first && faces.size() >= LARGE_FAN; };
     settled_before_ = signs_settled_exactly();
     try {
         const bool by_numbers = !made_later.empty() && follows_plan();
+        if (fans_first && !made_later.empty()) {
+            most_steps_ = each * budgeted;
+            bool ordered = false;
+            for (Index point = 0; in_order_ + point < point_count_; ++point) {
+                if (first_made[point + 1] - first_made[point] < LARGE_FAN) continue;
+                const Index vertex = by_number_[in_order_ + point];
+                order_group(vertex, made_by(vertex), group);
+                ordered = true;
+            }
+            // The fans' searches took the points below their late makers into the boxes, which the groups
+            // in the order of their points would find far wider than their thresholds ask.
+            if (ordered) empty_boxes();
+        }
         for (Index taken = 0; taken < point_count_ && !made_later.empty(); ++taken) {
             const Index vertex = by_numbers ? by_number_[taken] : taken;
             if (made_in_order(vertex)) continue;
             if (allowed) most_steps_ = each * ++budgeted;
-            const Index point = vertices_[vertex].number - in_order_;
-            const auto made_by =
-                std::span(made_later).subspan(first_made[point], first_made[point + 1] - first_made[point]);
-            if (made_by.size() < 2) continue;
-            group.clear();
-            // A trial found the parents of the faces that its points made.
-            const bool remembered = vertices_[vertex].number < remembered_below_;
-            for (const Made& face : made_by) {
-                // The parents of a group are faces of one mesh, that of the points older than their maker,
-                // and in it a side has one face on the maker's side: a parent found already that has the
-                // side, counter-clockwise, is that face. Along rows it is so for every other face.
-                const auto found = std::ranges::find_if(group, [&](const WithParent& known) {
-                    return side_from(known.parent, face[0], face[1]) < 3;
-                });
-                group.push_back({face, found != group.end() ? found->parent
-                                       : remembered         ? remembered_parent(face)
-                                                            : parent(face)});
-            }
-            std::ranges::sort(group, [&](const WithParent& x, const WithParent& y) {
-                return older_by_parents(x.face, x.parent, y.face, y.parent);
-            });
-            std::ranges::transform(group, made_by.begin(), &WithParent::face);
+            const auto faces = made_by(vertex);
+            if (faces.size() >= 2 && !fan(faces)) order_group(vertex, faces, group);
         }
     } catch (const TooSlow&) {
         return std::nullopt;

@@ -290,6 +290,12 @@ void Triangulation::plant_tree() {
         tree_[node].least = std::min(tree_[2 * node].least, tree_[2 * node + 1].least);
 }
 
+/// Empties the boxes, which then take the points in again from the oldest on as the thresholds rise.
+void Triangulation::empty_boxes() {
+    for (Node& node : tree_) node.box = NOTHING;
+    boxed_ = 0;
+}
+
 /// Takes the points numbered below `number` into the boxes, so that a node holding a point older than a
 /// search's threshold has a box that holds it. A box that already holds a point holds it in every node above.
 void Triangulation::box_below(Index number) {
