@@ -171,14 +171,15 @@ TEST(Triangulation, ListsTheSameWhereverInsertionInOrderStops) {
 enum class Scan { rows, columns, serpentine };
 
 /// A grid of 1 m at national-grid offsets, each coordinate moved by up to `noise`, read along its rows, its
-/// columns, or its rows in turn each way.
-std::vector<Point> noisy_grid(int side, double noise, Scan scan, unsigned seed) {
+/// columns, or its rows in turn each way: `side` lines of as many points, or of `length` where that is given.
+std::vector<Point> noisy_grid(int side, double noise, Scan scan, unsigned seed, int length = 0) {
     std::mt19937_64 random(seed);
     std::uniform_real_distribution<double> moved(-noise, noise);
+    const int steps = length > 0 ? length : side;
     std::vector<Point> points;
     for (int line = 0; line < side; ++line) {
-        for (int step = 0; step < side; ++step) {
-            const int along = scan == Scan::serpentine && line % 2 == 1 ? side - 1 - step : step;
+        for (int step = 0; step < steps; ++step) {
+            const int along = scan == Scan::serpentine && line % 2 == 1 ? steps - 1 - step : step;
             const auto [i, j] = scan == Scan::columns ? std::pair{line, along} : std::pair{along, line};
             points.push_back({7.4e6 + i + moved(random), 5.5e6 + j + moved(random)});
         }
@@ -322,6 +323,22 @@ TEST(Triangulation, TrialOfTheRoundsWeighsThemAgainstTheOrder) {
         const Index in_order = Triangulation(*points, count).points_in_order();
         EXPECT_EQ(in_order == count, points == &road) << count << " points, " << in_order << " in order";
     }
+}
+
+TEST(Triangulation, JudgesTheOrderAgainWhereItsFirstTrialWasEarly) {
+    // Rows of a thousand points with one in ten written as 0 0: the first thousand points show the order
+    // slow, but their trial, on a few rows, keeps it; judged again from 4,096 points, the rounds win.
+    using detail::Triangulation;
+    std::vector<Point> zeros = noisy_grid(30, 0.001, Scan::rows, 11, 1000);
+    std::mt19937_64 random(12);
+    for (Point& p : zeros) {
+        if (random() % 10 == 0) p = {0, 0};
+    }
+    const auto count = static_cast<Index>(zeros.size());
+    const Index in_order = Triangulation(zeros, count).points_in_order();
+    EXPECT_GE(in_order, 4096);
+    EXPECT_LT(in_order, count);
+    EXPECT_EQ(delaunay(zeros), inserted_in_order(zeros));
 }
 
 TEST(Triangulation, ListsTheSameAfterATrialOnTheFirstPoints) {

@@ -237,10 +237,11 @@ private:
     /// first scan line would show a trial of the rounds only their own kind of points.
     static constexpr std::uint64_t MOST_DESTROYED = 12, CLEARLY_MORE = 4;
     static constexpr Index LEAST_JUDGED = 4096;
-    /// Whether the faces destroyed by the first `done` points show the order slow.
-    static bool order_slow(Index done, std::uint64_t destroyed) {
+    /// Whether the faces destroyed by the first `done` points show the order slow, where they are four times
+    /// as many as it may destroy from `judged_from` points on.
+    static bool order_slow(Index done, std::uint64_t destroyed, Index judged_from) {
         return (done >= LEAST_JUDGED && destroyed > MOST_DESTROYED * done) ||
-               (done >= LEAST_JUDGED / CLEARLY_MORE && destroyed > CLEARLY_MORE * MOST_DESTROYED * done);
+               (done >= judged_from && destroyed > CLEARLY_MORE * MOST_DESTROYED * done);
     }
     /// The rounds after that double in size, from at least this many points.
     static constexpr Index FIRST_ROUND = 64;
@@ -368,7 +369,8 @@ private:
 
     std::optional<std::vector<Triangle>> listed(std::optional<std::uint64_t> allowed);
     bool follows_plan() const;
-    Index insert_in_order(std::span<const Placement> placements, Index from, Index most, Order order);
+    Index insert_in_order(std::span<const Placement> placements, Index from, Index most, Order order,
+                          Index judged_from = LEAST_JUDGED / CLEARLY_MORE);
     Triangulation(const Triangulation& main, std::span<const Placement> placed,
                   std::span<const Point> points);
     bool rounds_slower(std::span<const Placement> placements, std::span<const Point> points);

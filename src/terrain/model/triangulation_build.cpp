@@ -50,9 +50,20 @@ Triangulation::Triangulation(std::span<const Point> points, Index in_order, Orde
     in_order_ = insert_in_order(placements, 0, in_order, order);
     // A trial of the rounds searches the tree in the frame of all the points, which it judges for them all.
     frame_ = lines_frame(points);
-    if (order == Order::judged && in_order_ < std::min(in_order, point_count_) &&
-        rounds_slower(placements, points))
-        in_order_ = insert_in_order(placements, in_order_, in_order, Order::kept);
+    const auto stopped = [&] { return in_order_ < std::min(in_order, point_count_); };
+    if (order == Order::judged && stopped()) {
+        bool slower = rounds_slower(placements, points);
+        // The faces that the first thousand points destroy show the order slow, but not how slow: on a grid
+        // whose far point of a 0 0 file reaches across its rows, they destroy half as many a point as those
+        // of the rows after, and against them a trial of the rounds on a few rows may keep the order, which
+        // took 8 to 15 s at a million points, against 2 to 3 s in rounds. The order then goes on, judged from
+        // all the points so far, and the rounds are tried again where it is slow.
+        if (slower && in_order_ < LEAST_JUDGED) {
+            in_order_ = insert_in_order(placements, in_order_, in_order, order, LEAST_JUDGED);
+            slower = stopped() && rounds_slower(placements, points);
+        }
+        if (slower) in_order_ = insert_in_order(placements, in_order_, in_order, Order::kept);
+    }
     if (in_order_ == point_count_ || listed_by_trial_) return;
     insert_in_rounds();
 }
@@ -201,10 +212,11 @@ bool Triangulation::rest_follows_lines(std::span<const Point> points) const {
 }
 
 /// Inserts the points from `from` on in their order, in batches each read ahead while the one before goes
-/// in, no further than `most`, and where the order is judged, as long as that stays quick. Gives how far it
+/// in, no further than `most`, and where the order is judged, as long as that stays quick, judged from
+/// `judged_from` points on where they destroy four times as many faces a point as it may. Gives how far it
 /// went.
 Index Triangulation::insert_in_order(std::span<const Placement> placements, Index from, Index most,
-                                     Order order) {
+                                     Order order, Index judged_from) {
     const Index end = std::min(most, point_count_);
     const auto batch_from = [&](Index first) {
         return placements.subspan(first, std::min<std::size_t>(BATCH, end - first));
@@ -222,7 +234,7 @@ Index Triangulation::insert_in_order(std::span<const Placement> placements, Inde
     began.fill({from, destroyed_});
     std::size_t batches = 0;
     while (done < end) {
-        if (order == Order::judged && order_slow(done, destroyed_)) break;
+        if (order == Order::judged && order_slow(done, destroyed_, judged_from)) break;
         began[batches++ % began.size()] = {done, destroyed_};
         const std::span<const Placement> batch = ahead->batch;
         const Index next = done + static_cast<Index>(batch.size());
