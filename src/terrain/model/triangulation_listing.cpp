@@ -513,8 +513,8 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     // gave up at its end, and the order began again. The order, which remade each of those fans once,
     // costs less; the listing learns it before it spends its steps on the rest.
     std::vector<WithParent> group;
-    const auto made_by = [&](Index vertex) {
-        const Index point = vertices_[vertex].number - in_order_;
+    // The faces made by the point numbered `in_order_` and `point` more.
+    const auto made_by = [&](Index point) {
         return std::span(made_later).subspan(first_made[point], first_made[point + 1] - first_made[point]);
     };
     std::uint64_t budgeted = allowed.value_or(0);
@@ -528,9 +528,9 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
             most_steps_ = each * budgeted;
             bool ordered = false;
             for (Index point = 0; in_order_ + point < point_count_; ++point) {
-                if (first_made[point + 1] - first_made[point] < LARGE_FAN) continue;
-                const Index vertex = by_number_[in_order_ + point];
-                order_group(vertex, made_by(vertex), group);
+                const auto faces = made_by(point);
+                if (!fan(faces)) continue;
+                order_group(by_number_[in_order_ + point], faces, group);
                 ordered = true;
             }
             // The fans' searches took the points below their late makers into the boxes, which the groups
@@ -541,7 +541,7 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
             const Index vertex = by_numbers ? by_number_[taken] : taken;
             if (made_in_order(vertex)) continue;
             if (allowed) most_steps_ = each * ++budgeted;
-            const auto faces = made_by(vertex);
+            const auto faces = made_by(vertices_[vertex].number - in_order_);
             if (faces.size() >= 2 && !fan(faces)) order_group(vertex, faces, group);
         }
     } catch (const TooSlow&) {
