@@ -326,10 +326,10 @@ TEST(Triangulation, TrialOfTheRoundsWeighsThemAgainstTheOrder) {
 }
 
 TEST(Triangulation, JudgesTheOrderAgainWhereItsFirstTrialWasEarly) {
-    // Rows of a thousand points with one in ten written as 0 0: the first thousand points show the order
-    // slow, but their trial, on a few rows, keeps it; judged again from 4,096 points, the rounds win.
+    // Rows of a thousand points 1 cm off, with one in ten written as 0 0: the first thousand points show the
+    // order slow, but their trial, on a few rows, keeps it; judged again from 4,096 points, the rounds win.
     using detail::Triangulation;
-    std::vector<Point> zeros = noisy_grid(30, 0.001, Scan::rows, 11, 1000);
+    std::vector<Point> zeros = noisy_grid(30, 0.01, Scan::rows, 11, 1000);
     std::mt19937_64 random(12);
     for (Point& p : zeros) {
         if (random() % 10 == 0) p = {0, 0};
@@ -343,11 +343,14 @@ TEST(Triangulation, JudgesTheOrderAgainWhereItsFirstTrialWasEarly) {
 
 TEST(Triangulation, ListsTheSameAfterATrialOnTheFirstPoints) {
     // Past four times the points that went in in order, a trial of the rounds takes the first of them alone;
-    // the build of all goes on from its mesh, and the listing from the parents and runs that it found.
+    // the build of all goes on from its mesh, and the listing from the parents and runs that it found. The
+    // trial leaves out the points of its edge, a quarter of them along lines of 5,000 points, which the
+    // listing of all then orders itself.
     using detail::Triangulation;
     std::vector<Point> zeros = noisy_grid(150, 0.001, Scan::rows, 7);
     for (std::size_t k = 3; k < zeros.size(); k += 7 + k % 5) zeros[k] = {0, 0};
-    for (const auto& points : {noisy_grid(150, 0.001, Scan::rows, 1), zeros}) {
+    for (const auto& points :
+         {noisy_grid(150, 0.001, Scan::rows, 1), zeros, noisy_grid(8, 0.001, Scan::rows, 3, 5000)}) {
         const auto count = static_cast<Index>(points.size());
         ASSERT_LT(4 * Triangulation(points, count).points_in_order(), count);
         EXPECT_EQ(delaunay(points), inserted_in_order(points)) << count << " points";

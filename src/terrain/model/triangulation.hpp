@@ -368,6 +368,7 @@ private:
     }
 
     std::optional<std::vector<Triangle>> listed(std::optional<std::uint64_t> allowed);
+    std::vector<bool> reaching_out() const;
     bool follows_plan() const;
     Index insert_in_order(std::span<const Placement> placements, Index from, Index most, Order order,
                           Index judged_from = LEAST_JUDGED / CLEARLY_MORE);
@@ -513,8 +514,9 @@ private:
     Index lately_ = 0;                    ///< of them the latest, up to `LATELY`,
     std::uint64_t destroyed_lately_ = 0;  ///< and the faces that these destroyed
     bool inserting_in_order_ = true;
-    Index last_made_;     ///< a face of the latest point, or in the rounds where the last walk ended
-    bool trial_ = false;  ///< a trial of the rounds on the first of the points
+    Index last_made_;            ///< a face of the latest point, or in the rounds where the last walk ended
+    bool trial_ = false;         ///< a trial of the rounds on the first of the points
+    bool of_the_first_ = false;  ///< a trial on fewer than all the points, whose list is not kept
     /// Where a trial of the rounds took all the points, their list.
     std::optional<std::vector<Triangle>> listed_by_trial_;
 

@@ -80,6 +80,7 @@ Triangulation::Triangulation(const Triangulation& main, std::span<const Placemen
       lately_(main.lately_),
       destroyed_lately_(main.destroyed_lately_),
       trial_(true),
+      of_the_first_(points.size() < main.point_count_),
       remembered_below_(point_count_),
       frame_(main.frame_) {
     const std::vector<Placement> placements = spatial_order(points);

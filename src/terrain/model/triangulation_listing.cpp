@@ -1,6 +1,7 @@
 // The listing: the faces in the order that insertion of the points in their order gives them.
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
@@ -362,6 +363,33 @@ bool Triangulation::older_by_parents(const Made& one, const Made& one_parent, co
     return older(one_parent, other_parent);
 }
 
+/// By the number of a point that went in in the rounds, past those in order: whether a face that it made has
+/// a circle reaching past the box of all the points. A trial on the first of the points leaves their groups
+/// out: the points to come destroy such faces where they go on from its edge, and the listing of all the
+/// points finds again what it needs of those points. Along scan lines a trial's newest line is its edge, a
+/// quarter of its points, and the thin faces of three of its points, whose circles reach far beyond it, cost
+/// four times as much to order as the faces between two lines.
+std::vector<bool> Triangulation::reaching_out() const {
+    Box site{vertices_[0].at, vertices_[0].at};
+    for (Index vertex = 0; vertex < point_count_; ++vertex) site.include(vertices_[vertex].at);
+    std::vector<bool> reaching(point_count_ - in_order_, false);
+    for (const Face& face : faces_) {
+        if (!face.alive || std::ranges::max(face.corners) >= point_count_) continue;
+        const Made made = with_maker_last(face.corners);
+        if (made_in_order(made[2])) continue;
+        // About one corner; a face with no area has no centre, and reaches out.
+        const Point p = corner(face, 0), q = corner(face, 1) - p, r = corner(face, 2) - p;
+        const double twice = 2.0 * cross(q, r), s = dot(q, q), o = dot(r, r);
+        const Point centre{(s * r.y - o * q.y) / twice, (o * q.x - s * r.x) / twice};
+        const double radius = std::sqrt(dot(centre, centre));
+        const Point at = p + centre;
+        const bool within = at.x - radius >= site.min.x && at.x + radius <= site.max.x &&
+                            at.y - radius >= site.min.y && at.y + radius <= site.max.y;
+        if (!within) reaching[vertices_[made[2]].number - in_order_] = true;
+    }
+    return reaching;
+}
+
 /// Whether the points' order follows the plan: whether, of pairs of points one after the other taken evenly
 /// through the rounds, most lie within two sides of each other in the mesh, as along rows, scan lines and
 /// contours. Scattered points hardly ever do.
@@ -520,6 +548,7 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     std::uint64_t budgeted = allowed.value_or(0);
     const std::uint64_t each = steps_allowed();
     const bool fans_first = allowed && !trial_;
+    const std::vector<bool> left_out = of_the_first_ ? reaching_out() : std::vector<bool>{};
     const auto fan = [&](std::span<const Made> faces) { return fans_first && faces.size() >= LARGE_FAN; };
     settled_before_ = signs_settled_exactly();
     try {
@@ -540,8 +569,10 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
         for (Index taken = 0; taken < point_count_ && !made_later.empty(); ++taken) {
             const Index vertex = by_numbers ? by_number_[taken] : taken;
             if (made_in_order(vertex)) continue;
+            const Index point = vertices_[vertex].number - in_order_;
+            if (!left_out.empty() && left_out[point]) continue;
             if (allowed) most_steps_ = each * ++budgeted;
-            const auto faces = made_by(vertices_[vertex].number - in_order_);
+            const auto faces = made_by(point);
             if (faces.size() >= 2 && !fan(faces)) order_group(vertex, faces, group);
         }
     } catch (const TooSlow&) {
