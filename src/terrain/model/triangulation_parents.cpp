@@ -73,9 +73,10 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
     best_neighbour(apex, made, threshold);
     for (Index corner = point_count_; apex.best() == NO_INDEX && corner < point_count_ + 3; ++corner)
         apex.take(corner);
-    // The circles through a side to an enclosing corner, which lies far off, hold nearly half the plane and
-    // with it most younger points, as along the hull's scan line: the tree is asked at once.
-    if (a >= point_count_ || b >= point_count_) return apex_by_tree(a, b, threshold, apex.best());
+    // The circles through an enclosing corner, which lies far off, hold nearly half the plane and with it
+    // most younger points, as along a scan line on the hull: where the side or the best so far has one, the
+    // tree is asked at once.
+    if (std::max({a, b, apex.best()}) >= point_count_) return apex_by_tree(a, b, threshold, apex.best());
 
     if (seen_.empty()) seen_.assign(point_count_, 0);
     for (Index flooded = NO_INDEX; flooded != apex.best();) {
