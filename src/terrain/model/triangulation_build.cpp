@@ -291,15 +291,17 @@ void Triangulation::insert_in_rounds() {
 
     std::vector<Index> order;
     for (std::size_t round = taken; round < round_ends_.size(); ++round) {
-        // Samples of the round first, each twice as thick as the one before and all spread over the whole of
-        // it: a later point then never meets a long bare edge of what is done, whose fan of thin faces to a
-        // far corner a point beyond it would remake.
+        // A sample of the round first, spread over the whole of it: a later point then never meets a long
+        // bare edge of what is done, whose fan of thin faces to a far corner a point beyond it would remake.
+        // The rest follow in spatial order, each a short walk from the one before. Thicker samples in turn
+        // would each walk as far as their spacing, and along a scan line each point of a sample would remake
+        // a fan to the line below as far as the next: a million points in 1 mm rows took 1.56 s in place
+        // of 1.38 s.
         const auto members = std::span(by_round).subspan(begins[round], begins[round + 1] - begins[round]);
         order.clear();
-        for (std::size_t step = SAMPLED; step > 0; step /= 2) {
-            for (std::size_t i = 0; i < members.size(); i += step) {
-                if (step == SAMPLED || i % (2 * step) != 0) order.push_back(members[i]);
-            }
+        for (std::size_t i = 0; i < members.size(); i += SAMPLED) order.push_back(members[i]);
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (i % SAMPLED != 0) order.push_back(members[i]);
         }
         for (const Index vertex : order) {
             const Index found = walk_to(vertex, last_made_);
