@@ -617,6 +617,8 @@ private:
         Age threshold = 0;
     };
     Found last_found_;
+    /// The apex that the last search across a side to an enclosing corner found, where it was a point.
+    Index corner_apex_ = NO_INDEX;
 
     // Of the current insertion; members only to keep their memory.
     std::vector<Index> cavity_;

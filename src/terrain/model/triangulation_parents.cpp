@@ -75,8 +75,16 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
         apex.take(corner);
     // The circles through an enclosing corner, which lies far off, hold nearly half the plane and with it
     // most younger points, as along a scan line on the hull: where the side or the best so far has one, the
-    // tree is asked at once.
-    if (std::max({a, b, apex.best()}) >= point_count_) return apex_by_tree(a, b, threshold, apex.best());
+    // tree is asked at once. Sides to a corner from one point of the hull after another have apexes that
+    // follow one another too, as far along the line below as the corner's circles are flat: the last one
+    // found is the first guess.
+    if (std::max({a, b, apex.best()}) >= point_count_) {
+        const bool to_corner = std::max(a, b) >= point_count_;
+        if (to_corner && corner_apex_ != NO_INDEX) apex.take(copy_below(corner_apex_, threshold));
+        const Index found = apex_by_tree(a, b, threshold, apex.best());
+        if (to_corner && found < point_count_) corner_apex_ = found;
+        return found;
+    }
 
     if (seen_.empty()) seen_.assign(point_count_, 0);
     for (Index flooded = NO_INDEX; flooded != apex.best();) {
