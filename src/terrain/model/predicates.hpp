@@ -96,6 +96,13 @@ QORV_ALWAYS_INLINE int in_circle_by_age(AgedPoint a, AgedPoint b, AgedPoint c, A
     return detail::on_circle_by_age(a, b, c, p);
 }
 
+/// The centre of the circle through the origin and the two points, rounded: where the three lie on a line it
+/// is not finite, and near that its rounding is large.
+inline Point circle_centre(Point one, Point other) {
+    const double twice = 2.0 * cross(one, other), s = dot(one, one), o = dot(other, other);
+    return {(s * other.y - o * one.y) / twice, (o * one.x - s * other.x) / twice};
+}
+
 /// The circles through the ends a and b of a side, taken as one family. Each point p beyond the side, on its
 /// left, lies on one of them, whose centre stands (p - a)·(p - b) / (2 (b - a)×(p - a)) times b - a turned a
 /// quarter to the left from the side's middle. Of two such points, one lies inside the other's circle where

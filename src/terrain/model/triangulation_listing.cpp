@@ -378,9 +378,8 @@ std::vector<bool> Triangulation::reaching_out() const {
         const Made made = with_maker_last(face.corners);
         if (made_in_order(made[2])) continue;
         // About one corner; a face with no area has no centre, and reaches out.
-        const Point p = corner(face, 0), q = corner(face, 1) - p, r = corner(face, 2) - p;
-        const double twice = 2.0 * cross(q, r), s = dot(q, q), o = dot(r, r);
-        const Point centre{(s * r.y - o * q.y) / twice, (o * q.x - s * r.x) / twice};
+        const Point p = corner(face, 0);
+        const Point centre = circle_centre(corner(face, 1) - p, corner(face, 2) - p);
         const double radius = std::sqrt(dot(centre, centre));
         const Point at = p + centre;
         const bool within = at.x - radius >= site.min.x && at.x + radius <= site.max.x &&

@@ -368,8 +368,7 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
         const double twice = 2.0 * cross(one, other);
         const double bound = 2.0 * (std::abs(one.x * other.y) + std::abs(one.y * other.x));
         if (!(twice > 1e-6 * bound)) return;
-        const double s = dot(one, one), o = dot(other, other);
-        centre = {(s * other.y - o * one.y) / twice, (o * one.x - s * other.x) / twice};
+        centre = circle_centre(one, other);
         const double found = std::sqrt(dot(centre, centre));
         const double off =
             (MARGIN + 32.0 * error / spread) * (bound / twice) * (found + spread) + 4.0 * error + FLOOR;
