@@ -215,20 +215,20 @@ std::vector<Point> road_sections(int sections) {
     return points;
 }
 
-/// The first `count` points of cross-sections of a road that winds to either side, 51 points across at
-/// 0.5 m, a section every 5 m, up to 5 mm off.
-std::vector<Point> winding_road(std::size_t count) {
+/// The first `count` points of cross-sections of a road that winds to either side, `across` points across
+/// (51 unless given) `spacing` apart, a section every `every` metres, up to 5 mm off.
+std::vector<Point> winding_road(std::size_t count, int across = 51, double spacing = 0.5, double every = 5) {
     std::mt19937_64 random(4);
     std::uniform_real_distribution<double> moved(-0.005, 0.005);
     std::vector<Point> points;
     Point axis{6.5e5, 2.4e5};
     for (int section = 0; points.size() < count; ++section) {
-        const double heading = 0.6 * std::sin(5.0 * section / 2000);
-        for (int k = -25; k <= 25 && points.size() < count; ++k) {
-            points.push_back({axis.x - 0.5 * k * std::sin(heading) + moved(random),
-                              axis.y + 0.5 * k * std::cos(heading) + moved(random)});
+        const double heading = 0.6 * std::sin(every * section / 2000);
+        for (int k = -across / 2; k <= across / 2 && points.size() < count; ++k) {
+            points.push_back({axis.x - spacing * k * std::sin(heading) + moved(random),
+                              axis.y + spacing * k * std::cos(heading) + moved(random)});
         }
-        axis = axis + Point{5.0 * std::cos(heading), 5.0 * std::sin(heading)};
+        axis = axis + Point{every * std::cos(heading), every * std::sin(heading)};
     }
     return points;
 }
@@ -315,13 +315,16 @@ TEST(Triangulation, ListingOrdersTheFansFirst) {
 TEST(Triangulation, TrialOfTheRoundsWeighsThemAgainstTheOrder) {
     // On the first points of a wide road the rounds' listing takes fewer steps a point than it will on the
     // later ones, where the order destroys hardly more faces a point than at first: weighed against those
-    // faces, its trial keeps the order. Along a grid's rows the rounds are the quicker, and taken.
+    // faces, its trial keeps the order. So it does on a narrow road, 13 across at 1 m, a section every 20 m,
+    // whose faces across the gap to its hull, made again by every section, the trial weighs though their
+    // circles reach past its points. Along a grid's rows the rounds are the quicker, and taken.
     using detail::Triangulation;
-    const std::vector<Point> road = winding_road(20'000), rows = noisy_grid(150, 0.001, Scan::rows, 1);
-    for (const auto* points : {&road, &rows}) {
+    const std::vector<Point> wide = winding_road(20'000), narrow = winding_road(20'000, 13, 1.0, 20),
+                             rows = noisy_grid(150, 0.001, Scan::rows, 1);
+    for (const auto* points : {&wide, &narrow, &rows}) {
         const auto count = static_cast<Index>(points->size());
         const Index in_order = Triangulation(*points, count).points_in_order();
-        EXPECT_EQ(in_order == count, points == &road) << count << " points, " << in_order << " in order";
+        EXPECT_EQ(in_order == count, points != &rows) << count << " points, " << in_order << " in order";
     }
 }
 

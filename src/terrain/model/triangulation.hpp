@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,9 @@
 #include "terrain/model/spatial_order.hpp"
 
 namespace qorv::terrain::detail {
+
+/// Holds nothing; any place included makes it that place's box.
+inline constexpr Box NOTHING{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
 
 /// Gives a vector's memory back, which assigning it an empty list would keep.
 template <class Item, class Allocator>
@@ -517,6 +521,8 @@ private:
     Index last_made_;            ///< a face of the latest point, or in the rounds where the last walk ended
     bool trial_ = false;         ///< a trial of the rounds on the first of the points
     bool of_the_first_ = false;  ///< a trial on fewer than all the points, whose list is not kept
+    /// Of such a trial, the places of the points after its own, in the spatial order of all of them.
+    std::vector<Point> to_come_;
     /// Where a trial of the rounds took all the points, their list.
     std::optional<std::vector<Triangle>> listed_by_trial_;
 

@@ -89,6 +89,11 @@ Triangulation::Triangulation(const Triangulation& main, std::span<const Placemen
         vertices_[corner] = {main.vertices_[main.point_count_ + (corner - point_count_)].at, corner,
                              NO_INDEX};
     take_mesh(main, placements, in_order_, [&](Index number) { return placed[number].rank; });
+    if (of_the_first_) {
+        for (const Vertex& vertex : std::span(main.vertices_).first(main.point_count_)) {
+            if (vertex.number >= point_count_) to_come_.push_back(vertex.at);
+        }
+    }
     insert_in_rounds();
 }
 

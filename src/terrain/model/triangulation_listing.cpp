@@ -12,6 +12,65 @@
 #include "terrain/model/triangulation.hpp"
 
 namespace qorv::terrain::detail {
+
+namespace {
+
+/// Places lying near one another in their order, as by spatial rank, under a tree of boxes, each over a run
+/// of them: whether a circle holds one is asked of the nodes that it reaches, however far off its centre.
+class PlacesInOrder {
+public:
+    explicit PlacesInOrder(std::span<const Point> places)
+        : places_(places), leaves_(std::bit_ceil(std::max<std::size_t>(1, (places.size() + RUN - 1) / RUN))) {
+        boxes_.assign(2 * leaves_, NOTHING);
+        for (std::size_t i = 0; i < places.size(); ++i) boxes_[leaves_ + i / RUN].include(places[i]);
+        for (std::size_t node = leaves_; node-- > 1;) {
+            for (const Box& child : {boxes_[2 * node], boxes_[2 * node + 1]}) {
+                if (child.min.x > child.max.x) continue;
+                boxes_[node].include(child.min);
+                boxes_[node].include(child.max);
+            }
+        }
+    }
+
+    /// Whether one of them lies inside the circle, as its distance from the centre rounds.
+    bool any_inside(Point centre, double radius) {
+        const double squared = radius * radius;
+        const auto distance_squared = [&](double dx, double dy) { return dx * dx + dy * dy; };
+        stack_.assign({1});
+        while (!stack_.empty()) {
+            const std::size_t node = stack_.back();
+            stack_.pop_back();
+            const Box& box = boxes_[node];
+            if (box.min.x > box.max.x) continue;
+            const Point low = box.min - centre, high = box.max - centre;
+            const double nearest =
+                distance_squared(std::max({low.x, 0.0, -high.x}), std::max({low.y, 0.0, -high.y}));
+            if (!(nearest < squared)) continue;
+            const double furthest = distance_squared(std::max(-low.x, high.x), std::max(-low.y, high.y));
+            if (furthest < squared) return true;
+            if (node < leaves_) {
+                stack_.insert(stack_.end(), {2 * node, 2 * node + 1});
+                continue;
+            }
+            const std::size_t begin = (node - leaves_) * RUN;
+            for (const Point place : places_.subspan(begin, std::min(RUN, places_.size() - begin))) {
+                const Point off = place - centre;
+                if (dot(off, off) < squared) return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr std::size_t RUN = 16;
+    std::span<const Point> places_;
+    std::size_t leaves_;
+    std::vector<Box> boxes_;
+    std::vector<std::size_t> stack_;
+};
+
+}  // namespace
+
 /// Of side ab in a face whose maker is its last corner: its place in the face's listed triple.
 std::size_t Triangulation::place_of(Index a, Index b, const Made& in) const {
     std::size_t side = 0;
@@ -364,12 +423,16 @@ bool Triangulation::older_by_parents(const Made& one, const Made& one_parent, co
 }
 
 /// By the number of a point that went in in the rounds, past those in order: whether a face that it made has
-/// a circle reaching past the box of all the points. A trial on the first of the points leaves their groups
-/// out: the points to come destroy such faces where they go on from its edge, and the listing of all the
-/// points finds again what it needs of those points. Along scan lines a trial's newest line is its edge, a
-/// quarter of its points, and the thin faces of three of its points, whose circles reach far beyond it, cost
-/// four times as much to order as the faces between two lines.
+/// a circle reaching past the box of all the points and holding a point to come. A trial on the first of the
+/// points leaves their groups out: the points to come destroy such faces where they go on from its edge, and
+/// the listing of all the points finds again what it needs of those points. Along scan lines a trial's newest
+/// line is its edge, a quarter of its points, and the thin faces of three of its points, whose circles reach
+/// far beyond it, cost four times as much to order as the faces between two lines. A circle that reaches out
+/// where no point comes, as below the first scan line or across the gap between a winding road and its hull,
+/// stands among all the points too, and so does the cost of its group: a trial that left those out would
+/// judge a road quicker in rounds than in order, which it is not.
 std::vector<bool> Triangulation::reaching_out() const {
+    PlacesInOrder to_come(to_come_);
     Box site{vertices_[0].at, vertices_[0].at};
     for (Index vertex = 0; vertex < point_count_; ++vertex) site.include(vertices_[vertex].at);
     std::vector<bool> reaching(point_count_ - in_order_, false);
@@ -377,14 +440,15 @@ std::vector<bool> Triangulation::reaching_out() const {
         if (!face.alive || std::ranges::max(face.corners) >= point_count_) continue;
         const Made made = with_maker_last(face.corners);
         if (made_in_order(made[2])) continue;
-        // About one corner; a face with no area has no centre, and reaches out.
+        // About one corner; a face with no area has no centre, and reaches out to any point.
         const Point p = corner(face, 0);
         const Point centre = circle_centre(corner(face, 1) - p, corner(face, 2) - p);
         const double radius = std::sqrt(dot(centre, centre));
         const Point at = p + centre;
         const bool within = at.x - radius >= site.min.x && at.x + radius <= site.max.x &&
                             at.y - radius >= site.min.y && at.y + radius <= site.max.y;
-        if (!within) reaching[vertices_[made[2]].number - in_order_] = true;
+        if (!within && (!std::isfinite(radius) || to_come.any_inside(at, radius)))
+            reaching[vertices_[made[2]].number - in_order_] = true;
     }
     return reaching;
 }

@@ -146,9 +146,6 @@ void Triangulation::best_neighbour(BestApex& apex, const MakerStage& made, Age b
 
 namespace {
 
-/// Holds nothing; any place included makes it that place's box.
-constexpr Box NOTHING{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
-
 /// Of places, the axis along which they spread far wider than along the other, as some of them taken evenly
 /// show, or else `in_turn`. A node as long as a stretch of a scan line, or a site of a few long lines, is
 /// halved along its length: halved across, it would part its points by their noise alone, and each half's
