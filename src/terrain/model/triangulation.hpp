@@ -528,8 +528,8 @@ private:
 
     std::vector<Index> round_ends_;  ///< after that, of each round
     std::vector<Stage> stages_;      ///< after each round
-    /// Of each face when the points went in in order no longer, by its corners in ascending order.
-    std::vector<std::pair<Made, std::uint64_t>> births_then_;
+    /// Of each face when the points went in in order no longer, its birth, by its corners in ascending order.
+    FaceMemo<std::uint64_t> births_then_;
     /// By vertex, the later copy of the point that took its place in the mesh, once the copies are listed the
     /// one that the mesh kept; empty while there is none.
     std::vector<Index> later_copies_;

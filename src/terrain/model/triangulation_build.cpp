@@ -565,9 +565,8 @@ void Triangulation::keep_births() {
         if (!face.alive) continue;
         Made corners = face.corners;
         std::ranges::sort(corners);
-        births_then_.emplace_back(corners, face.birth);
+        births_then_.find_or_make(corners, [&] { return std::uint64_t{face.birth}; });
     }
-    std::ranges::sort(births_then_);
 }
 
 }  // namespace qorv::terrain::detail

@@ -87,8 +87,7 @@ Triangulation::Made Triangulation::remembered_parent(const Made& face) {
 std::uint64_t Triangulation::birth_of(const Made& face) const {
     Made corners = face;
     std::ranges::sort(corners);
-    return std::ranges::lower_bound(births_then_, corners, {}, &std::pair<Made, std::uint64_t>::first)
-        ->second;
+    return *births_then_.find(corners);
 }
 
 /// Of two faces, which came first. Each turn takes two faces of one maker back to the faces across their
