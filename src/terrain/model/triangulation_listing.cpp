@@ -101,7 +101,7 @@ bool Triangulation::older(Made one, Made other) {
         if (one_maker != other_maker) return one_maker < other_maker;
         if (made_in_order(one[2])) return birth_of(one) < birth_of(other);
         parted = back_in_fan(one, other, walk, turn > 1, parted.one_rest, parted.other_rest);
-        if (parted.one_before == parted.other_before) {
+        if (same_face(parted.one_before, parted.other_before)) {
             return place_of(parted.one[0], parted.one[1], parted.one_before) <
                    place_of(parted.other[0], parted.other[1], parted.other_before);
         }
@@ -416,7 +416,7 @@ Index Triangulation::below_past_copies(Index number) const {
 /// Of two faces made by one point, through the faces it destroyed across them.
 bool Triangulation::older_by_parents(const Made& one, const Made& one_parent, const Made& other,
                                      const Made& other_parent) {
-    if (one_parent == other_parent)
+    if (same_face(one_parent, other_parent))
         return place_of(one[0], one[1], one_parent) < place_of(other[0], other[1], other_parent);
     return older(one_parent, other_parent);
 }
