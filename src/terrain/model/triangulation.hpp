@@ -58,7 +58,7 @@ public:
     Value find_or_make(const Corners& face, Make make) {
         if (const Value* found = find(face)) return *found;
         const Value value = make();
-        if (4 * (count_ + 1) > 3 * entries_.size()) grow();
+        if (4 * (count_ + 1) > 3 * entries_.size()) grow(2 * entries_.size());
         std::size_t slot = slot_of(face);
         while (entries_[slot].face[0] != NO_INDEX) slot = following(slot);
         entries_[slot] = {face, value};
@@ -83,6 +83,12 @@ public:
         }
     }
 
+    /// Room for this many faces in all, which then go in with no growing on the way.
+    void reserve(std::size_t count) {
+        if (4 * count > 3 * entries_.size()) grow(4 * count / 3 + 1);
+    }
+    std::size_t size() const { return count_; }
+
     /// Gives the memory back.
     void release() {
         detail::release(entries_);
@@ -97,8 +103,9 @@ private:
 
     std::size_t slot_of(const Corners& face) const { return stirred(face) & (entries_.size() - 1); }
     std::size_t following(std::size_t slot) const { return (slot + 1) & (entries_.size() - 1); }
-    void grow() {
-        LargeArray<Entry> old(std::max<std::size_t>(1024, 2 * entries_.size()));
+    /// To at least `least` slots, a power of two.
+    void grow(std::size_t least) {
+        LargeArray<Entry> old(std::bit_ceil(std::max<std::size_t>(1024, least)));
         old.swap(entries_);
         for (const Entry& entry : old) {
             if (entry.face[0] == NO_INDEX) continue;
@@ -452,17 +459,25 @@ private:
     Index apex_by_tree(Index a, Index b, Age threshold, Index guess);
     std::size_t place_of(Index a, Index b, const Made& in) const;
     Made remembered_parent(const Made& face);
-    void take_found(const Triangulation& trial, std::span<const Placement> placements);
-    void take_rounds(Triangulation& trial, std::span<const Placement> placements);
-    template <class VertexThere>
-    void take_mesh(const Triangulation& other, std::span<const Placement> placements, Index count,
-                   VertexThere vertex_there);
+    /// Of each vertex of a trial, the one here: read where the listing takes its parents and runs and the
+    /// build its mesh and stages, each vertex many times over, in no order that the cache could follow.
+    using VerticesHere = std::vector<Index>;
+    void take_found(const Triangulation& trial, const VerticesHere& here);
+    void take_rounds(Triangulation& trial, const VerticesHere& here);
+    template <class VertexThere, class VertexHere>
+    void take_mesh(const Triangulation& other, Index count, VertexThere vertex_there, VertexHere vertex_here);
     /// Of a vertex of `other`, a build of the first of these points or of all of them, the one here of the
     /// same point, or the same enclosing corner, where this build's spatial order is `placements`.
     Index same_vertex(const Triangulation& other, Index vertex, std::span<const Placement> placements) const {
         if (vertex == NO_INDEX) return NO_INDEX;
         return vertex >= other.point_count_ ? point_count_ + (vertex - other.point_count_)
                                             : placements[other.vertices_[vertex].number].rank;
+    }
+    VerticesHere vertices_here(const Triangulation& trial, std::span<const Placement> placements) const {
+        VerticesHere here(trial.point_count_ + 3);
+        for (Index vertex = 0; vertex < here.size(); ++vertex)
+            here[vertex] = same_vertex(trial, vertex, placements);
+        return here;
     }
     std::uint64_t birth_of(const Made& face) const;
     bool older(Made one, Made other);

@@ -88,7 +88,9 @@ Triangulation::Triangulation(const Triangulation& main, std::span<const Placemen
     for (Index corner = point_count_; corner < point_count_ + 3; ++corner)
         vertices_[corner] = {main.vertices_[main.point_count_ + (corner - point_count_)].at, corner,
                              NO_INDEX};
-    take_mesh(main, placements, in_order_, [&](Index number) { return placed[number].rank; });
+    take_mesh(
+        main, in_order_, [&](Index number) { return placed[number].rank; },
+        [&](Index vertex) { return same_vertex(main, vertex, placements); });
     if (of_the_first_) {
         for (const Vertex& vertex : std::span(main.vertices_).first(main.point_count_)) {
             if (vertex.number >= point_count_) to_come_.push_back(vertex.at);
@@ -99,12 +101,12 @@ Triangulation::Triangulation(const Triangulation& main, std::span<const Placemen
 
 /// Takes the mesh of `other`, a build of the same first points, as far as it holds the points numbered below
 /// `count`, whose vertices there `vertex_there` gives by number: their faces, which lie in their rooms, the
-/// enclosing face, and the later copies found among them. This build's spatial order is `placements`. A room
-/// that holds no face there holds none here.
-template <class VertexThere>
-void Triangulation::take_mesh(const Triangulation& other, std::span<const Placement> placements, Index count,
-                              VertexThere vertex_there) {
-    const auto vertex_of = [&](Index vertex) { return same_vertex(other, vertex, placements); };
+/// enclosing face, and the later copies found among them. Of each vertex there, `vertex_here` gives the one
+/// here. A room that holds no face there holds none here.
+template <class VertexThere, class VertexHere>
+void Triangulation::take_mesh(const Triangulation& other, Index count, VertexThere vertex_there,
+                              VertexHere vertex_here) {
+    const auto vertex_of = [&](Index vertex) { return vertex == NO_INDEX ? NO_INDEX : vertex_here(vertex); };
     const auto room_of = [&](Index face) {
         if (face == NO_INDEX) return NO_INDEX;
         return face == 2 * other.point_count_ ? 2 * point_count_ : 2 * vertex_of(face / 2) + face % 2;
@@ -120,7 +122,7 @@ void Triangulation::take_mesh(const Triangulation& other, std::span<const Placem
     for (Index corner = 0; corner < 3; ++corner)
         vertices_[point_count_ + corner].face = room_of(other.vertices_[other.point_count_ + corner].face);
     for (Index number = 0; number < count; ++number) {
-        const Index vertex = vertex_there(number), here = placements[number].rank;
+        const Index vertex = vertex_there(number), here = vertex_of(vertex);
         vertices_[here].face = room_of(other.vertices_[vertex].face);
         take_face(2 * vertex);
         take_face(2 * vertex + 1);
@@ -146,8 +148,9 @@ bool Triangulation::rounds_slower(std::span<const Placement> placements, std::sp
     if (tried == points.size()) {
         listed_by_trial_ = std::move(listed);
     } else {
-        take_found(trial, placements);
-        take_rounds(trial, placements);
+        const VerticesHere here = vertices_here(trial, placements);
+        take_found(trial, here);
+        take_rounds(trial, here);
     }
     return false;
 }
@@ -155,15 +158,17 @@ bool Triangulation::rounds_slower(std::span<const Placement> placements, std::sp
 /// Takes the mesh that the trial's rounds left, which is the one that insertion in input order has after its
 /// points, with the rounds' stages: the build goes on from there, past the rounds that the trial went
 /// through. The births of the faces that the rounds start from are this build's own, kept first.
-void Triangulation::take_rounds(Triangulation& trial, std::span<const Placement> placements) {
+void Triangulation::take_rounds(Triangulation& trial, const VerticesHere& here) {
     keep_births();
-    take_mesh(trial, placements, trial.point_count_, [&](Index number) { return trial.by_number_[number]; });
+    take_mesh(
+        trial, trial.point_count_, [&](Index number) { return trial.by_number_[number]; },
+        [&](Index vertex) { return here[vertex]; });
     round_ends_ = trial.round_ends_;
     for (Stage& stage : trial.stages_) {
         for (const Index begin : stage.begins) {
             if (begin == NO_INDEX) continue;
             for (Index& neighbour : std::span(stage.lists).subspan(begin + 1, stage.lists[begin]))
-                neighbour = same_vertex(trial, neighbour, placements);
+                neighbour = here[neighbour];
         }
         stages_.push_back(std::move(stage));
     }
@@ -172,13 +177,15 @@ void Triangulation::take_rounds(Triangulation& trial, std::span<const Placement>
 /// Takes over the parents and the runs below that a trial's listing found, each a fact about the points
 /// older than a face's maker, which the trial shares: the listing of all the points then finds them again
 /// for none of the faces that the trial's points made. The trial numbers its vertices by its own spatial
-/// order, this build by that of all the points, given as `placements`. A run of copies is left out: it is
-/// found from the finished mesh, which the trial's is not.
-void Triangulation::take_found(const Triangulation& trial, std::span<const Placement> placements) {
-    const auto vertex_of = [&](Index vertex) { return same_vertex(trial, vertex, placements); };
+/// order, this build by that of all the points; `here` turns the one into the other. A run of copies is left
+/// out: it is found from the finished mesh, which the trial's is not.
+void Triangulation::take_found(const Triangulation& trial, const VerticesHere& here) {
+    const auto vertex_of = [&](Index vertex) { return vertex == NO_INDEX ? NO_INDEX : here[vertex]; };
     const auto made_of = [&](const Made& face) {
         return Made{vertex_of(face[0]), vertex_of(face[1]), vertex_of(face[2])};
     };
+    parents_.reserve(trial.parents_.size());
+    runs_below_.reserve(trial.runs_below_.size());
     trial.parents_.each([&](const Made& face, const Made& parent) {
         parents_.find_or_make(made_of(face), [&] { return made_of(parent); });
     });
@@ -561,6 +568,7 @@ void Triangulation::fill_cavity(Index vertex) {
 /// The births of the faces that the rounds start from: a face that a later point destroys is listed by its
 /// own.
 void Triangulation::keep_births() {
+    births_then_.reserve(2 * std::size_t{in_order_} + 1);
     for (const Face& face : faces_) {
         if (!face.alive) continue;
         Made corners = face.corners;
