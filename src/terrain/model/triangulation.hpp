@@ -536,8 +536,9 @@ private:
     Index last_made_;            ///< a face of the latest point, or in the rounds where the last walk ended
     bool trial_ = false;         ///< a trial of the rounds on the first of the points
     bool of_the_first_ = false;  ///< a trial on fewer than all the points, whose list is not kept
-    /// Of such a trial, the places of the points after its own, in the spatial order of all of them.
-    std::vector<Point> to_come_;
+    /// Of such a trial, the points of the build of all of them in its spatial order, of which those numbered
+    /// from the trial's count on are still to come.
+    std::span<const Vertex> all_points_;
     /// Where a trial of the rounds took all the points, their list.
     std::optional<std::vector<Triangle>> listed_by_trial_;
 

@@ -91,11 +91,7 @@ Triangulation::Triangulation(const Triangulation& main, std::span<const Placemen
     take_mesh(
         main, in_order_, [&](Index number) { return placed[number].rank; },
         [&](Index vertex) { return same_vertex(main, vertex, placements); });
-    if (of_the_first_) {
-        for (const Vertex& vertex : std::span(main.vertices_).first(main.point_count_)) {
-            if (vertex.number >= point_count_) to_come_.push_back(vertex.at);
-        }
-    }
+    if (of_the_first_) all_points_ = std::span(main.vertices_).first(main.point_count_);
     insert_in_rounds();
 }
 

@@ -15,14 +15,20 @@ namespace qorv::terrain::detail {
 
 namespace {
 
-/// Places lying near one another in their order, as by spatial rank, under a tree of boxes, each over a run
-/// of them: whether a circle holds one is asked of the nodes that it reaches, however far off its centre.
-class PlacesInOrder {
+/// Of points in spatial order, those numbered from `first` on, under a tree of boxes each over a run of the
+/// points: whether a circle holds one of them is asked of the nodes that it reaches, however far off its
+/// centre.
+template <class Vertex>
+class PointsFrom {
 public:
-    explicit PlacesInOrder(std::span<const Point> places)
-        : places_(places), leaves_(std::bit_ceil(std::max<std::size_t>(1, (places.size() + RUN - 1) / RUN))) {
+    PointsFrom(std::span<const Vertex> points, Index first)
+        : points_(points),
+          first_(first),
+          leaves_(std::bit_ceil(std::max<std::size_t>(1, (points.size() + RUN - 1) / RUN))) {
         boxes_.assign(2 * leaves_, NOTHING);
-        for (std::size_t i = 0; i < places.size(); ++i) boxes_[leaves_ + i / RUN].include(places[i]);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (points[i].number >= first) boxes_[leaves_ + i / RUN].include(points[i].at);
+        }
         for (std::size_t node = leaves_; node-- > 1;) {
             for (const Box& child : {boxes_[2 * node], boxes_[2 * node + 1]}) {
                 if (child.min.x > child.max.x) continue;
@@ -53,17 +59,18 @@ public:
                 continue;
             }
             const std::size_t begin = (node - leaves_) * RUN;
-            for (const Point place : places_.subspan(begin, std::min(RUN, places_.size() - begin))) {
-                const Point off = place - centre;
-                if (dot(off, off) < squared) return true;
+            for (const Vertex& point : points_.subspan(begin, std::min(RUN, points_.size() - begin))) {
+                const Point off = point.at - centre;
+                if (point.number >= first_ && dot(off, off) < squared) return true;
             }
         }
         return false;
     }
 
 private:
-    static constexpr std::size_t RUN = 16;
-    std::span<const Point> places_;
+    static constexpr std::size_t RUN = 32;
+    std::span<const Vertex> points_;
+    Index first_;
     std::size_t leaves_;
     std::vector<Box> boxes_;
     std::vector<std::size_t> stack_;
@@ -431,7 +438,7 @@ bool Triangulation::older_by_parents(const Made& one, const Made& one_parent, co
 /// stands among all the points too, and so does the cost of its group: a trial that left those out would
 /// judge a road quicker in rounds than in order, which it is not.
 std::vector<bool> Triangulation::reaching_out() const {
-    PlacesInOrder to_come(to_come_);
+    PointsFrom to_come(all_points_, point_count_);
     Box site{vertices_[0].at, vertices_[0].at};
     for (Index vertex = 0; vertex < point_count_; ++vertex) site.include(vertices_[vertex].at);
     std::vector<bool> reaching(point_count_ - in_order_, false);
