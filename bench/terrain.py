@@ -196,6 +196,12 @@ SURVEYS = {
     "1 mm scan lines of 10,000 points": scan_lines(10_000, 0.001, 26),
     "1 mm grid, rows at 30 degrees": turned(lambda count: grid(count, "row order", 0.001, 27), 30),
     "1 mm scan lines of 2,000 points at 30 degrees": turned(scan_lines(2000, 0.001, 28), 30),
+    # Those whose fans reach furthest: scan lines with little noise, two lines whose second is all on the hull, and
+    # a road's wide sections.
+    "0.1 mm scan lines of 10,000 points": scan_lines(10_000, 0.0001, 29),
+    "1 mm scan lines of 50,000 points": scan_lines(50_000, 0.001, 30),
+    "0.1 mm grid, missing points as 0 0": missing_as_zeros(0.0001, 31),
+    "road, 301 across at 0.1 m, every 10 m": road(301, 0.1, 10, 0.005, 32),
 }
 SURVEYS_LIMIT = 3
 
