@@ -29,12 +29,11 @@ public:
         for (std::size_t i = 0; i < points.size(); ++i) {
             if (points[i].number >= first) boxes_[leaves_ + i / RUN].include(points[i].at);
         }
+        // Of two boxes, the one that holds both; with nothing, the other.
         for (std::size_t node = leaves_; node-- > 1;) {
-            for (const Box& child : {boxes_[2 * node], boxes_[2 * node + 1]}) {
-                if (child.min.x > child.max.x) continue;
-                boxes_[node].include(child.min);
-                boxes_[node].include(child.max);
-            }
+            const Box &left = boxes_[2 * node], &right = boxes_[2 * node + 1];
+            boxes_[node] = {{std::min(left.min.x, right.min.x), std::min(left.min.y, right.min.y)},
+                            {std::max(left.max.x, right.max.x), std::max(left.max.y, right.max.y)}};
         }
     }
 
