@@ -567,6 +567,22 @@ private:
     /// cross-sections of a road, the faces across the gap to its hull are compared back through hundreds of
     /// sections. A trial keeps all of them, which the listing of all the points takes.
     RecentFaces<Run, 4096> recent_runs_;
+    /// Of the sides whose runs were found lately, the latest: the maker of the face whose run it was, and the
+    /// run, of one stretch. Along the hull of a survey's last line, the face from a point of the line below to
+    /// an enclosing corner is made again by each point of the line that sees that point as the furthest, and
+    /// a comparison asks for the run below each of those faces in turn.
+    struct SideRun {
+        Index maker = NO_INDEX;
+        Run run;
+    };
+    RecentFaces<SideRun, 4096> side_runs_;
+    static std::array<Index, 3> side_key(Index a, Index b) { return {a, b, NO_INDEX - 1}; }
+    /// The run of one stretch below the face that the point numbered `number` made across side ab, kept as
+    /// that side's latest.
+    Run kept_run(Index a, Index b, Index number, const Run& run) {
+        side_runs_.keep(side_key(a, b), {number, run});
+        return run;
+    }
     FaceMemo<Run> runs_below_;
     std::vector<Stretch> stretches_;  ///< of the runs of more than one stretch
     LargeArray<Index> by_number_;     ///< the vertex of each point, by its number
