@@ -320,9 +320,9 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
     // Where no fan stands, the parent is found from the maker's neighbours, which is quicker.
     if (walked_.size() < LEAST_WALKED || (bound != NO_INDEX && !inside(bound, by_number_[walked_.front()]))) {
         const Made parent_face = remembered_parent(face);
-        return kept_run(
-            a, b, number,
-            {number, *std::ranges::find_if(parent_face, [&](Index corner) { return corner != a && corner != b; })});
+        return kept_run(a, b, number, {number, *std::ranges::find_if(parent_face, [&](Index corner) {
+                                           return corner != a && corner != b;
+                                       })});
     }
     const Index guess = bound != NO_INDEX                          ? bound
                         : last > 0 && beyond(by_number_[last - 1]) ? by_number_[last - 1]
@@ -332,8 +332,12 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
     const auto made_again =
         std::ranges::partition_point(walked_, [&](Index walked) { return inside(then, by_number_[walked]); });
     Run run{made_again == walked_.begin() ? number : *std::prev(made_again), then};
-    if (!skipping) runs_found_ += static_cast<Index>(made_again - walked_.begin()) - runs_found_ / 8;
-    if (static_cast<std::size_t>(made_again - walked_.begin()) <= unbroken) return kept_run(a, b, number, run);
+    if (!skipping) {
+        runs_found_ += static_cast<Index>(made_again - walked_.begin()) - runs_found_ / 8;
+        judge_walk(made_again == walked_.end() && number - last >= walk);
+    }
+    if (static_cast<std::size_t>(made_again - walked_.begin()) <= unbroken)
+        return kept_run(a, b, number, run);
     // A walk that skipped points keeps its stretches where there are more than one. The copies that it passed
     // by join the stretches on either side.
     const auto begin = static_cast<Index>(stretches_.size());
