@@ -248,6 +248,9 @@ std::vector<NamedSet> survey_sets() {
         {"road cross-sections", road_sections(340)},
         {"1 mm of noise, rows at 30 degrees", turned(noisy_grid(72, 0.001, Scan::rows, 8), 30)},
         {"1 cm of noise, columns at 5 degrees", turned(noisy_grid(68, 0.01, Scan::columns, 9), 5)},
+        // Each point of a line remakes its fan back along the line as far as the line's noise lets it see,
+        // and the last line's along the hull: the runs below its faces go back further than a first walk.
+        {"0.1 mm of noise, scan lines of 2,000", noisy_grid(4, 0.0001, Scan::rows, 11, 2000)},
     };
     // Rows at an angle with points a tenth of a micrometre along the row from others, nearer than any box's
     // margin. Each of these three sets is built with the tree's frame turned.

@@ -293,7 +293,21 @@ private:
     /// A walk that skips the points short of the side ends past this many in a row, as at the end of a run
     /// along a row, where the rows before lie all short of it.
     static constexpr Index MOST_SKIPPED = 16;
-    Index first_walk() const { return std::clamp(runs_found_ / 4, FEWEST_WALKED, MOST_WALKED); }
+    Index first_walk() const { return std::clamp(runs_found_ / 4, FEWEST_WALKED, most_walked_); }
+    /// A walk cut short by its length, its run going on past it, costs the comparison another turn and a
+    /// search of the tree that finds the point next below, where a walk as long again costs a test a point.
+    /// Where more than a third of the walks of `JUDGED` in a row were cut short, as along scan lines with
+    /// 0.1 mm of noise, nearly half of whose first walks of 64 points are, the first walk may be twice as
+    /// long from then on, up to `LONGEST_FIRST_WALK`. Along 1 mm scan lines one in seven are.
+    static constexpr Index JUDGED = 256, LONGEST_FIRST_WALK = 1024;
+    Index most_walked_ = MOST_WALKED;
+    Index walks_judged_ = 0, walks_cut_short_ = 0;
+    void judge_walk(bool cut_short) {
+        walks_cut_short_ += cut_short ? 1 : 0;
+        if (++walks_judged_ < JUDGED) return;
+        if (3 * walks_cut_short_ > JUDGED) most_walked_ = std::min(2 * most_walked_, LONGEST_FIRST_WALK);
+        walks_judged_ = walks_cut_short_ = 0;
+    }
 
     static constexpr std::size_t next(std::size_t side) { return side == 2 ? 0 : side + 1; }
     static constexpr std::size_t previous(std::size_t side) { return side == 0 ? 2 : side - 1; }
@@ -567,6 +581,22 @@ private:
     /// cross-sections of a road, the faces across the gap to its hull are compared back through hundreds of
     /// sections. A trial keeps all of them, which the listing of all the points takes.
     RecentFaces<Run, 4096> recent_runs_;
+    /// Of the sides whose runs were found lately, the latest: the maker of the face whose run it was, and the
+    /// run, of one stretch. Along the hull of a survey's last line, the face from a point of the line below
+    /// to an enclosing corner is made again by each point of the line that sees that point as the furthest,
+    /// and a comparison asks for the run below each of those faces in turn.
+    struct SideRun {
+        Index maker = NO_INDEX;
+        Run run;
+    };
+    RecentFaces<SideRun, 4096> side_runs_;
+    static std::array<Index, 3> side_key(Index a, Index b) { return {a, b, NO_INDEX - 1}; }
+    /// The run of one stretch below the face that the point numbered `number` made across side ab, kept as
+    /// that side's latest.
+    Run kept_run(Index a, Index b, Index number, const Run& run) {
+        side_runs_.keep(side_key(a, b), {number, run});
+        return run;
+    }
     FaceMemo<Run> runs_below_;
     std::vector<Stretch> stretches_;  ///< of the runs of more than one stretch
     LargeArray<Index> by_number_;     ///< the vertex of each point, by its number

@@ -258,6 +258,8 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
     // Along a row nearly every point walked lies clearly beyond the side and clearly outside the circle of
     // the one walked before it, and is taken as plainly as that. The loop below goes on from the first point
     // that is not so clear. Those it takes follow one another down from the maker, and are kept once it ends.
+    const SideRun* known = side_runs_.find(side_key(a, b));
+    const Index joins = known != nullptr && known->maker < number ? known->maker : NO_INDEX;
     for (; last > walk_end; --last) {
         const Index vertex = by_number_[last - 1];
         if (replaces_copy(vertex)) break;
@@ -266,6 +268,10 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
         if (latest != maker && SideCircles::inside(place, latest_place) != false) break;
         latest = vertex;
         latest_place = place;
+        if (last - 1 == joins) {
+            step(number - last + 1);
+            return kept_run(a, b, number, known->run);
+        }
     }
     walked_.resize(number - last);
     std::iota(walked_.rbegin(), walked_.rend(), last);
@@ -314,8 +320,9 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
     // Where no fan stands, the parent is found from the maker's neighbours, which is quicker.
     if (walked_.size() < LEAST_WALKED || (bound != NO_INDEX && !inside(bound, by_number_[walked_.front()]))) {
         const Made parent_face = remembered_parent(face);
-        return {number,
-                *std::ranges::find_if(parent_face, [&](Index corner) { return corner != a && corner != b; })};
+        return kept_run(a, b, number, {number, *std::ranges::find_if(parent_face, [&](Index corner) {
+                                           return corner != a && corner != b;
+                                       })});
     }
     const Index guess = bound != NO_INDEX                          ? bound
                         : last > 0 && beyond(by_number_[last - 1]) ? by_number_[last - 1]
@@ -325,8 +332,12 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
     const auto made_again =
         std::ranges::partition_point(walked_, [&](Index walked) { return inside(then, by_number_[walked]); });
     Run run{made_again == walked_.begin() ? number : *std::prev(made_again), then};
-    if (!skipping) runs_found_ += static_cast<Index>(made_again - walked_.begin()) - runs_found_ / 8;
-    if (static_cast<std::size_t>(made_again - walked_.begin()) <= unbroken) return run;
+    if (!skipping) {
+        runs_found_ += static_cast<Index>(made_again - walked_.begin()) - runs_found_ / 8;
+        judge_walk(made_again == walked_.end() && number - last >= walk);
+    }
+    if (static_cast<std::size_t>(made_again - walked_.begin()) <= unbroken)
+        return kept_run(a, b, number, run);
     // A walk that skipped points keeps its stretches where there are more than one. The copies that it passed
     // by join the stretches on either side.
     const auto begin = static_cast<Index>(stretches_.size());
