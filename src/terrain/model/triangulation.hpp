@@ -572,14 +572,16 @@ private:
     std::vector<std::uint8_t> replacing_;
     FaceMemo<Made> parents_;
     /// The faces of the finished mesh made by the points numbered below this have their parents remembered:
-    /// in a trial all of them, for the listing of all the points, which then asks for those of the trial's
-    /// points again.
+    /// in a trial on the first of the points all of them, for the listing of all the points, which then asks
+    /// for those of the trial's points again. A trial that took all the points hands on nothing: remembering
+    /// them all cost two scan lines of 50,000 points a sixth of their time, its tables read in no order.
     Index remembered_below_ = 0;
     /// The runs below faces: a comparison of two faces asks for each one's run, and nearly always asks again
     /// within the next few comparisons, seldom later. Those asked for lately are kept, and all those of the
     /// comparisons that went on past two turns, which are asked for again from far apart: along wide
     /// cross-sections of a road, the faces across the gap to its hull are compared back through hundreds of
-    /// sections. A trial keeps all of them, which the listing of all the points takes.
+    /// sections. A trial on the first of the points keeps all of them, which the listing of all the points
+    /// takes.
     RecentFaces<Run, 4096> recent_runs_;
     /// Of the sides whose runs were found lately, the latest: the maker of the face whose run it was, and the
     /// run, of one stretch. Along the hull of a survey's last line, the face from a point of the line below

@@ -81,7 +81,7 @@ Triangulation::Triangulation(const Triangulation& main, std::span<const Placemen
       destroyed_lately_(main.destroyed_lately_),
       trial_(true),
       of_the_first_(points.size() < main.point_count_),
-      remembered_below_(point_count_),
+      remembered_below_(of_the_first_ ? point_count_ : 0),
       frame_(main.frame_) {
     const std::vector<Placement> placements = spatial_order(points);
     for (Index i = 0; i < point_count_; ++i) vertices_[placements[i].rank] = {points[i], i, 2 * point_count_};

@@ -130,9 +130,10 @@ Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& ot
         if (known) return *known;
         if (const Run* recent = recent_runs_.find(face)) return *recent;
         const auto find = [&] { return run_below(face, walk, skipping); };
-        // A trial and the comparisons past two turns keep every run; the rest only look among them.
+        // A trial on the first of the points, whose runs the listing of all of them takes, and the
+        // comparisons past two turns keep every run; the rest only look among them.
         const auto kept_or_found = [&] {
-            if (trial_ || skipping) return runs_below_.find_or_make(face, find);
+            if (of_the_first_ || skipping) return runs_below_.find_or_make(face, find);
             const Run* kept = runs_below_.find(face);
             return kept ? *kept : find();
         };
