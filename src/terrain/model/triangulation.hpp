@@ -297,8 +297,8 @@ private:
     /// A walk cut short by its length, its run going on past it, costs the comparison another turn and a
     /// search of the tree that finds the point next below, where a walk as long again costs a test a point.
     /// Where more than a third of the walks of `JUDGED` in a row were cut short, as along scan lines with
-    /// 0.1 mm of noise, nearly half of whose first walks of 64 points are, the first walk may be twice as
-    /// long from then on, up to `LONGEST_FIRST_WALK`. Along 1 mm scan lines one in seven are.
+    /// 0.1 mm of noise, nearly half of whose walks are, the first walk may be twice as long from then on, up
+    /// to `LONGEST_FIRST_WALK`. Along 1 mm scan lines one in seven are.
     static constexpr Index JUDGED = 256, LONGEST_FIRST_WALK = 1024;
     Index most_walked_ = MOST_WALKED;
     Index walks_judged_ = 0, walks_cut_short_ = 0;

@@ -259,6 +259,9 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
     // Along a row nearly every point walked lies clearly beyond the side and clearly outside the circle of
     // the one walked before it, and is taken as plainly as that. The loop below goes on from the first point
     // that is not so clear. Those it takes follow one another down from the maker, and are kept once it ends.
+    // Where the walk takes the maker of the side's latest run, the rest is that run: each point walked lies
+    // beyond the side and inside the circle of the face that the one before it made there, and the side,
+    // standing at both makers, stood between them, so each of them made the face again.
     const SideRun* known = side_runs_.find(side_key(a, b));
     const Index joins = known != nullptr && known->maker < number ? known->maker : NO_INDEX;
     for (; last > walk_end; --last) {
