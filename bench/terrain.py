@@ -202,6 +202,10 @@ SURVEYS = {
     "1 mm scan lines of 50,000 points": scan_lines(50_000, 0.001, 30),
     "0.1 mm grid, missing points as 0 0": missing_as_zeros(0.0001, 31),
     "road, 301 across at 0.1 m, every 10 m": road(301, 0.1, 10, 0.005, 32),
+    # Sections 40 m wide, whose fans across the gap to the hull pass the listing's allowance once all the points
+    # are in: the order then begins again.
+    "road, 81 across at 0.5 m, every 10 m": road(81, 0.5, 10, 0.005, 33),
+    "road, 201 across at 0.2 m, every 10 m": road(201, 0.2, 10, 0.005, 34),
 }
 SURVEYS_LIMIT = 3
 
