@@ -107,6 +107,12 @@ struct Box {
         min = {std::min(min.x, p.x), std::min(min.y, p.y)};
         max = {std::max(max.x, p.x), std::max(max.y, p.y)};
     }
+    /// The other box too. A box that holds nothing, its corners the wrong way round at infinity, changes
+    /// none.
+    constexpr void include(const Box& other) {
+        min = {std::min(min.x, other.min.x), std::min(min.y, other.min.y)};
+        max = {std::max(max.x, other.max.x), std::max(max.y, other.max.y)};
+    }
 };
 
 constexpr std::optional<Box> bounds(std::span<const Point> points) {

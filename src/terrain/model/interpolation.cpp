@@ -44,8 +44,7 @@ public:
         }
         for (std::size_t node = first_leaf_ - 1; node >= ROOT; --node) {
             boxes_[node] = boxes_[2 * node];
-            boxes_[node].include(boxes_[2 * node + 1].min);
-            boxes_[node].include(boxes_[2 * node + 1].max);
+            boxes_[node].include(boxes_[2 * node + 1]);
         }
     }
 

@@ -29,11 +29,10 @@ public:
         for (std::size_t i = 0; i < points.size(); ++i) {
             if (points[i].number >= first) boxes_[leaves_ + i / RUN].include(points[i].at);
         }
-        // Of two boxes, the one that holds both; with nothing, the other.
+        // A child that holds nothing adds nothing.
         for (std::size_t node = leaves_; node-- > 1;) {
-            const Box &left = boxes_[2 * node], &right = boxes_[2 * node + 1];
-            boxes_[node] = {{std::min(left.min.x, right.min.x), std::min(left.min.y, right.min.y)},
-                            {std::max(left.max.x, right.max.x), std::max(left.max.y, right.max.y)}};
+            boxes_[node] = boxes_[2 * node];
+            boxes_[node].include(boxes_[2 * node + 1]);
         }
     }
 
