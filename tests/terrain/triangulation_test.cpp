@@ -305,14 +305,23 @@ TEST(Triangulation, ListingGivesUpWhereTheOrderIsQuicker) {
 TEST(Triangulation, ListingOrdersTheFansFirst) {
     // The last section of a winding road makes a fan of 184 faces across the gap between the road and its
     // hull, each of which goes back through the fans that the sections before made across it. The listing
-    // orders it before the other groups, and gives up on it alone within the allowance that its budget starts
-    // from; given more, it lists the same as insertion all in order.
+    // orders it before the other groups, and gives up on it alone, within its steps a face however many the
+    // budget allows; given more, it lists the same as insertion all in order. The far point of a file whose
+    // missing points were written as 0 0 makes a fan along two sides of the grid, which the listing orders
+    // within its steps.
     using detail::Triangulation;
     const std::vector<Point> road = winding_road(48'000);
     EXPECT_FALSE(Triangulation(road, 4000, Triangulation::Order::kept).triangles_if_quick());
-    const auto listed = Triangulation(road, 4000, Triangulation::Order::kept).triangles_if_quick(1 << 22);
+    EXPECT_FALSE(Triangulation(road, 4000, Triangulation::Order::kept).triangles_if_quick(1 << 22));
+    const auto listed =
+        Triangulation(road, 4000, Triangulation::Order::kept).triangles_if_quick(1 << 22, 1 << 22);
     ASSERT_TRUE(listed);
     EXPECT_EQ(*listed, inserted_in_order(road));
+    std::vector<Point> zeros = noisy_grid(150, 0.0, Scan::rows, 7);
+    for (std::size_t k = 3; k < zeros.size(); k += 7 + k % 5) zeros[k] = {0, 0};
+    const auto zeros_listed = Triangulation(zeros, 4000, Triangulation::Order::kept).triangles_if_quick();
+    ASSERT_TRUE(zeros_listed);
+    EXPECT_EQ(*zeros_listed, inserted_in_order(zeros));
 }
 
 TEST(Triangulation, TrialOfTheRoundsWeighsThemAgainstTheOrder) {

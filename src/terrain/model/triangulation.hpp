@@ -155,9 +155,10 @@ public:
 
     std::vector<Triangle> triangles() &&;
     /// The same list, or none once the searches for the parents of the faces made in the rounds have taken
-    /// more than `steps_allowed` steps a point, counted from `allowed` points' worth on: insertion all in
-    /// order is then the quicker way to it.
-    std::optional<std::vector<Triangle>> triangles_if_quick(std::uint64_t allowed = ALLOWED) &&;
+    /// more than `steps_allowed` steps a point, counted from `allowed` points' worth on, or the fans, which
+    /// go first, more than `fan_steps` a face: insertion all in order is then the quicker way to it.
+    std::optional<std::vector<Triangle>> triangles_if_quick(std::uint64_t allowed = ALLOWED,
+                                                            std::uint64_t fan_steps = FAN_STEPS) &&;
     /// How many of the points went in in their order, the first of them.
     Index points_in_order() const { return in_order_; }
 
@@ -279,8 +280,12 @@ private:
     /// The list gives up only past this many points' worth of steps, which a small set never takes; a trial
     /// judges sooner.
     static constexpr std::uint64_t ALLOWED = 1 << 14, ALLOWED_IN_TRIAL = 1 << 10;
-    /// The listing of all the points orders first the groups of at least this many faces, a fan.
+    /// The listing of all the points orders first the groups of at least this many faces, a fan, in at most
+    /// `FAN_STEPS` steps a face. At 100,000 points the fans of the files whose missing points were written as
+    /// 0 0 took up to 350 steps a face, at a million 24; across the gap between a winding road and its hull,
+    /// where the order is the quicker, more than 11,000.
     static constexpr Index LARGE_FAN = 128;
+    static constexpr std::uint64_t FAN_STEPS = 4096;
     /// Before the rounds, they are tried on this many times the points inserted so far.
     static constexpr std::size_t TRIED = 4;
     /// A run below a face is walked at first twice as far as the runs found lately were long, within these
@@ -392,7 +397,8 @@ private:
         return std::span(stage.lists).subspan(begin + 1, stage.lists[begin]);
     }
 
-    std::optional<std::vector<Triangle>> listed(std::optional<std::uint64_t> allowed);
+    std::optional<std::vector<Triangle>> listed(std::optional<std::uint64_t> allowed,
+                                                std::uint64_t fan_steps = FAN_STEPS);
     std::vector<bool> reaching_out() const;
     bool follows_plan() const;
     Index insert_in_order(std::span<const Placement> placements, Index from, Index most, Order order,

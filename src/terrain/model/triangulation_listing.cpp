@@ -528,12 +528,14 @@ void Triangulation::order_group(Index maker, std::span<Made> faces, std::vector<
 /// every other pair; only ties look further back.
 std::vector<Triangle> Triangulation::triangles() && { return *listed(std::nullopt); }
 
-std::optional<std::vector<Triangle>> Triangulation::triangles_if_quick(std::uint64_t allowed) && {
-    return listed(allowed);
+std::optional<std::vector<Triangle>> Triangulation::triangles_if_quick(std::uint64_t allowed,
+                                                                       std::uint64_t fan_steps) && {
+    return listed(allowed, fan_steps);
 }
 
 /// With `allowed`, within the budget that `triangles_if_quick` sets.
-std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::uint64_t> allowed) {
+std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::uint64_t> allowed,
+                                                           std::uint64_t fan_steps) {
     if (listed_by_trial_) return std::move(listed_by_trial_);
     // A face made in order goes where the births of those before it put it: each birth is marked, and the
     // marks counted a word at a time.
@@ -621,7 +623,9 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     // one's fan across it goes back through all of theirs: at a million points 201 across, the fan of a
     // single point, 885 faces, took more steps than the budget had left for the whole listing, which then
     // gave up at its end, and the order began again. The order, which remade each of those fans once,
-    // costs less; the listing learns it before it spends its steps on the rest.
+    // costs less; the listing learns it before it spends its steps on the rest. Such a fan's faces go back
+    // through every section, each by thousands of steps, where those of the far point's fan in a 0 0 file go
+    // back over a few rows: the fans may take no more than `fan_steps` a face.
     std::vector<WithParent> group;
     // The faces made by the point numbered `in_order_` and `point` more.
     const auto made_by = [&](Index point) {
@@ -636,17 +640,18 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     try {
         const bool by_numbers = !made_later.empty() && follows_plan();
         if (fans_first && !made_later.empty()) {
-            most_steps_ = each * budgeted;
-            bool ordered = false;
+            std::vector<Index> fans;
+            std::uint64_t fans_faces = 0;
             for (Index point = 0; in_order_ + point < point_count_; ++point) {
-                const auto faces = made_by(point);
-                if (!fan(faces)) continue;
-                order_group(by_number_[in_order_ + point], faces, group);
-                ordered = true;
+                if (!fan(made_by(point))) continue;
+                fans.push_back(point);
+                fans_faces += made_by(point).size();
             }
+            most_steps_ = std::min(each * budgeted, fan_steps * fans_faces);
+            for (const Index point : fans) order_group(by_number_[in_order_ + point], made_by(point), group);
             // The fans' searches took the points below their late makers into the boxes, which the groups
             // in the order of their points would find far wider than their thresholds ask.
-            if (ordered) empty_boxes();
+            if (!fans.empty()) empty_boxes();
         }
         for (Index taken = 0; taken < point_count_ && !made_later.empty(); ++taken) {
             const Index vertex = by_numbers ? by_number_[taken] : taken;
