@@ -115,20 +115,24 @@ def contour_lines(count):
     return points
 
 
-def breaklines_then_scattered(count):
-    """A fifth of the points along breaklines, a point every metre of each winding line in turn, 5 m apart, then
-    the rest scattered over the same site."""
-    rng = random.Random(4)
-    side = math.sqrt(count)  # about a point a square metre, as the scattered points have
-    along = math.ceil(side)
-    lines, points = max(1, count // 5 // along), []
-    for line in range(lines):
-        y, wave, length, phase = side * (line + 0.5) / lines, rng.uniform(0.5, 2), rng.uniform(20, 60), rng.random()
-        for k in range(along):
-            points.append((round(EAST + k, 3), round(NORTH + y + wave * math.sin(k / length + phase * math.tau), 3)))
-    points += [(round(EAST + rng.uniform(0, side), 3), round(NORTH + rng.uniform(0, side), 3))
-               for _ in range(count - len(points))]
-    return points
+def breaklines_then_scattered(one_in=5, spacing=1.0):
+    """One point in `one_in` along breaklines, a point every `spacing` metres of each winding line in turn, the
+    lines spread evenly across the site, then the rest scattered over it."""
+    def make(count):
+        rng = random.Random(4)
+        side = math.sqrt(count)  # about a point a square metre, as the scattered points have
+        along = math.ceil(side / spacing)
+        lines, points = max(1, count // one_in // along), []
+        for line in range(lines):
+            y, wave, length = side * (line + 0.5) / lines, rng.uniform(0.5, 2), rng.uniform(20, 60)
+            phase = rng.random()
+            for k in range(along):
+                x = k * spacing
+                points.append((round(EAST + x, 3), round(NORTH + y + wave * math.sin(x / length + phase * math.tau), 3)))
+        points += [(round(EAST + rng.uniform(0, side), 3), round(NORTH + rng.uniform(0, side), 3))
+                   for _ in range(count - len(points))]
+        return points
+    return make
 
 
 def copies_of_a_few(count):
@@ -183,7 +187,7 @@ SURVEYS = {
     "1 mm grid, serpentine": lambda count: grid(count, "serpentine", 0.001, 17),
     "1 cm grid, serpentine": lambda count: grid(count, "serpentine", 0.01, 18),
     "contour lines in order": contour_lines,
-    "breaklines, then scattered": breaklines_then_scattered,
+    "breaklines, then scattered": breaklines_then_scattered(),
     "copies of 50 points": copies_of_a_few,
     "grid with copies of one point": grid_with_copies,
     "grid, missing points as 0 0": missing_as_zeros(0.0, 19),
@@ -206,6 +210,9 @@ SURVEYS = {
     # are in: the order then begins again.
     "road, 81 across at 0.5 m, every 10 m": road(81, 0.5, 10, 0.005, 33),
     "road, 201 across at 0.2 m, every 10 m": road(201, 0.2, 10, 0.005, 34),
+    # Breaklines with a point every 0.3 m, some 7 m apart, and as many points scattered after them: each point of
+    # a line remakes a fan back along the line before, whether they go in in order or in rounds.
+    "half the points on breaklines at 0.3 m, then scattered": breaklines_then_scattered(2, 0.3),
 }
 SURVEYS_LIMIT = 3
 
