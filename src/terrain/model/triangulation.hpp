@@ -684,9 +684,11 @@ private:
     std::vector<Index> cavity_;
     std::vector<Index> stack_;
     std::vector<Index> younger_;
-    std::vector<std::size_t> runs_;
     std::vector<Rim> rim_;
     std::vector<Rim> merged_;
+    /// Of the slots of the latest turns, those that a side of the rim takes, and its place in the rim.
+    std::vector<std::uint64_t> filled_;
+    std::vector<Index> in_slot_;
 };
 
 /// The stage of the points numbered below `size`, from every face of their mesh, which `each_face` gives to a
