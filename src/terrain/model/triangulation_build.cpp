@@ -490,11 +490,14 @@ std::uint64_t Triangulation::turn_of(const Face& face, std::size_t side) const {
 
 /// Into the order of age. A few sides are put in place one by one. Of more, nearly all belong to faces made
 /// lately, as to the fan that the point before made and this one makes again: those of faces among the latest
-/// as many as the rim has sides each go to the slot of their turn, where a bit marks it, and are taken in the
-/// order of the slots; the few older ones are sorted apart and go first. Merging the runs of rising or
-/// falling age that the flood leaves took 0.39 s of 100,000 points half of which lie on breaklines with a
-/// point every 0.3 m, whose every point of a line makes a fan of 280 faces; in slots they take 0.28 s.
+/// `WINDOW` times as many as the rim has sides each go to the slot of their turn, where a bit marks it, and
+/// are taken in the order of the slots; the few older ones are sorted apart and go first. Merging the runs of
+/// rising or falling age that the flood leaves took 0.39 s of 100,000 points half of which lie on breaklines
+/// with a point every 0.3 m, whose every point of a line makes a fan of 280 faces; in slots they take 0.29 s.
+/// Along a road's cross-sections, 25 points across every 10 m, 30 % of the sides of its large cavities lie
+/// before the latest as many births as the rim has sides, 6 % before eight times as many.
 void Triangulation::sort_rim() {
+    constexpr std::uint64_t WINDOW = 8;
     constexpr std::size_t FEW = 32;
     if (rim_.size() <= FEW) {
         for (auto taken = rim_.begin(); taken != rim_.end(); ++taken) {
@@ -507,7 +510,7 @@ void Triangulation::sort_rim() {
         return;
     }
     constexpr std::size_t WORD = 64;
-    const std::uint64_t window = rim_.size();
+    const std::uint64_t window = WINDOW * rim_.size();
     const std::uint64_t lowest = births_ > window ? 3 * (births_ - window) : 0;
     const auto slots = static_cast<std::size_t>(3 * births_ + 3 - lowest);
     filled_.assign((slots + WORD - 1) / WORD, 0);
