@@ -187,6 +187,12 @@ std::vector<Point> noisy_grid(int side, double noise, Scan scan, unsigned seed, 
     return points;
 }
 
+/// The points with some of them, about one in nine, written as 0 0, as some exports write the missing ones.
+std::vector<Point> with_zeros(std::vector<Point> points) {
+    for (std::size_t k = 3; k < points.size(); k += 7 + k % 5) points[k] = {0, 0};
+    return points;
+}
+
 /// The points turned about the first by `degrees`, as a survey whose rows run at an angle to the axes.
 std::vector<Point> turned(std::vector<Point> points, double degrees) {
     const double angle = degrees * std::numbers::pi / 180.0, cos = std::cos(angle), sin = std::sin(angle);
@@ -268,9 +274,8 @@ std::vector<NamedSet> survey_sets() {
     sets.push_back({"a grid point copied between all others", std::move(copies)});
     // Far off, 0 0 sets the enclosing corners further off still.
     for (const double noise : {0.0, 0.001}) {
-        std::vector<Point> zeros = noisy_grid(70, noise, Scan::rows, 5);
-        for (std::size_t k = 3; k < zeros.size(); k += 7 + k % 5) zeros[k] = {0, 0};
-        sets.push_back({"missing points written as 0 0, noise " + std::to_string(noise), std::move(zeros)});
+        sets.push_back({"missing points written as 0 0, noise " + std::to_string(noise),
+                        with_zeros(noisy_grid(70, noise, Scan::rows, 5))});
     }
     sets.push_back({"two values in each coordinate", std::move(two_values)});
     sets.push_back({"one point", std::vector<Point>(5000, Point{0, 0})});
@@ -317,8 +322,7 @@ TEST(Triangulation, ListingOrdersTheFansFirst) {
         Triangulation(road, 4000, Triangulation::Order::kept).triangles_if_quick(1 << 22, 1 << 22);
     ASSERT_TRUE(listed);
     EXPECT_EQ(*listed, inserted_in_order(road));
-    std::vector<Point> zeros = noisy_grid(150, 0.0, Scan::rows, 7);
-    for (std::size_t k = 3; k < zeros.size(); k += 7 + k % 5) zeros[k] = {0, 0};
+    const std::vector<Point> zeros = with_zeros(noisy_grid(150, 0.0, Scan::rows, 7));
     const auto zeros_listed = Triangulation(zeros, 4000, Triangulation::Order::kept).triangles_if_quick();
     ASSERT_TRUE(zeros_listed);
     EXPECT_EQ(*zeros_listed, inserted_in_order(zeros));
@@ -362,10 +366,9 @@ TEST(Triangulation, ListsTheSameAfterATrialOnTheFirstPoints) {
     // trial leaves out the points of its edge, a quarter of them along lines of 5,000 points, which the
     // listing of all then orders itself.
     using detail::Triangulation;
-    std::vector<Point> zeros = noisy_grid(150, 0.001, Scan::rows, 7);
-    for (std::size_t k = 3; k < zeros.size(); k += 7 + k % 5) zeros[k] = {0, 0};
     for (const auto& points :
-         {noisy_grid(150, 0.001, Scan::rows, 1), zeros, noisy_grid(8, 0.001, Scan::rows, 3, 5000)}) {
+         {noisy_grid(150, 0.001, Scan::rows, 1), with_zeros(noisy_grid(150, 0.001, Scan::rows, 7)),
+          noisy_grid(8, 0.001, Scan::rows, 3, 5000)}) {
         const auto count = static_cast<Index>(points.size());
         ASSERT_LT(4 * Triangulation(points, count).points_in_order(), count);
         EXPECT_EQ(delaunay(points), inserted_in_order(points)) << count << " points";
