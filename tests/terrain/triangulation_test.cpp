@@ -361,16 +361,16 @@ TEST(Triangulation, JudgesTheOrderAgainWhereItsFirstTrialWasEarly) {
 }
 
 TEST(Triangulation, ListsTheSameAfterATrialOnTheFirstPoints) {
-    // Past four times the points that went in in order, a trial of the rounds takes the first of them alone;
-    // the build of all goes on from its mesh, and the listing from the parents and runs that it found. The
-    // trial leaves out the points of its edge, a quarter of them along lines of 5,000 points, which the
-    // listing of all then orders itself.
+    // Where four times the points that went in in order are fewer than a third of them, a trial of the
+    // rounds takes those first ones alone; the build of all goes on from its mesh, and the listing from the
+    // parents and runs that it found. The trial leaves out the points of its edge, a quarter of them along
+    // lines of 5,000 points, which the listing of all then orders itself.
     using detail::Triangulation;
     for (const auto& points :
-         {noisy_grid(150, 0.001, Scan::rows, 1), with_zeros(noisy_grid(150, 0.001, Scan::rows, 7)),
-          noisy_grid(8, 0.001, Scan::rows, 3, 5000)}) {
+         {noisy_grid(230, 0.001, Scan::rows, 1), with_zeros(noisy_grid(230, 0.001, Scan::rows, 7)),
+          noisy_grid(14, 0.001, Scan::rows, 3, 5000)}) {
         const auto count = static_cast<Index>(points.size());
-        ASSERT_LT(4 * Triangulation(points, count).points_in_order(), count);
+        ASSERT_LT(3 * 4 * Triangulation(points, count).points_in_order(), count);
         EXPECT_EQ(delaunay(points), inserted_in_order(points)) << count << " points";
     }
 }

@@ -286,8 +286,12 @@ private:
     /// where the order is the quicker, more than 11,000.
     static constexpr Index LARGE_FAN = 128;
     static constexpr std::uint64_t FAN_STEPS = 4096;
-    /// Before the rounds, they are tried on this many times the points inserted so far.
-    static constexpr std::size_t TRIED = 4;
+    /// Before the rounds, they are tried on this many times the points inserted so far, and on all of them
+    /// where that is at least one in `WHOLE_FROM_ONE_IN` of them: a trial on some of the points hands on its
+    /// mesh, its stages and what it found, and the listing of all of them plants its tree and weighs what
+    /// reaches out again, which along scan lines of 10,000 points, 100,000 in all, costs more than the
+    /// trial's rounds and listing of the other three fifths.
+    static constexpr std::size_t TRIED = 4, WHOLE_FROM_ONE_IN = 3;
     /// A run below a face is walked at first twice as far as the runs found lately were long, within these
     /// bounds, and taken as a run from the least length. A walk past the run costs a test a point, one short
     /// of it a search of the tree: the runs of a survey's rows are as long as its noise is small, a few

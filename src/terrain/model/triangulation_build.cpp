@@ -131,13 +131,15 @@ void Triangulation::take_mesh(const Triangulation& other, Index count, VertexThe
 }
 
 /// Whether the rounds would take longer than the order, as their listing shows on the points so far and
-/// three times as many again. Where the points to come do not follow lines, no trial is needed: the rounds
-/// spare the fans that points along lines remake in order, and a scattered point, quick in order, costs three
-/// to four times as much in them. A trial that took all the points has found their list, which is kept; one
-/// that took the first of them has found what the listing of all of them asks of those first ones.
+/// three times as many again, or on all of them where those are a third of them or more. Where the points to
+/// come do not follow lines, no trial is needed: the rounds spare the fans that points along lines remake in
+/// order, and a scattered point, quick in order, costs three to four times as much in them. A trial that took
+/// all the points has found their list, which is kept; one that took the first of them has found what the
+/// listing of all of them asks of those first ones.
 bool Triangulation::rounds_slower(std::span<const Placement> placements, std::span<const Point> points) {
     if (!rest_follows_lines(points)) return true;
-    const std::size_t tried = std::min(points.size(), TRIED * in_order_);
+    const std::size_t first = TRIED * in_order_;
+    const std::size_t tried = WHOLE_FROM_ONE_IN * first >= points.size() ? points.size() : first;
     Triangulation trial(*this, placements, points.first(tried));
     auto listed = trial.listed(ALLOWED_IN_TRIAL);
     if (!listed) return true;
