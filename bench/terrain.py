@@ -213,6 +213,10 @@ SURVEYS = {
     # Breaklines with a point every 0.3 m, some 7 m apart, and as many points scattered after them: each point of
     # a line remakes a fan back along the line before, whether they go in in order or in rounds.
     "half the points on breaklines at 0.3 m, then scattered": breaklines_then_scattered(2, 0.3),
+    # Scan lines with hardly any noise, and short ones with little: in order the first line destroys few faces a
+    # point and the second many, each of its points remaking a fan back along the line before.
+    "0.01 mm scan lines of 10,000 points": scan_lines(10_000, 0.00001, 35),
+    "0.1 mm scan lines of 5,000 points": scan_lines(5000, 0.0001, 36),
 }
 SURVEYS_LIMIT = 3
 

@@ -333,15 +333,20 @@ TEST(Triangulation, TrialOfTheRoundsWeighsThemAgainstTheOrder) {
     // later ones, where the order destroys hardly more faces a point than at first: weighed against those
     // faces, its trial keeps the order. So it does on a narrow road, 13 across at 1 m, a section every 20 m,
     // whose faces across the gap to its hull, made again by every section, the trial weighs though their
-    // circles reach past its points. Along a grid's rows the rounds are the quicker, and taken.
+    // circles reach past its points. Along a grid's rows the rounds are the quicker, and taken; so they are
+    // along scan lines with hardly any noise, whose second line begins to destroy far more faces a point than
+    // the first, and is judged by its own.
     using detail::Triangulation;
     const std::vector<Point> wide = winding_road(20'000), narrow = winding_road(20'000, 13, 1.0, 20),
-                             rows = noisy_grid(150, 0.001, Scan::rows, 1);
-    for (const auto* points : {&wide, &narrow, &rows}) {
+                             rows = noisy_grid(150, 0.001, Scan::rows, 1),
+                             lines = noisy_grid(6, 0.00001, Scan::rows, 2, 5000);
+    for (const auto* points : {&wide, &narrow, &rows, &lines}) {
         const auto count = static_cast<Index>(points->size());
         const Index in_order = Triangulation(*points, count).points_in_order();
-        EXPECT_EQ(in_order == count, points != &rows) << count << " points, " << in_order << " in order";
+        const bool order_quicker = points == &wide || points == &narrow;
+        EXPECT_EQ(in_order == count, order_quicker) << count << " points, " << in_order << " in order";
     }
+    EXPECT_EQ(delaunay(lines), inserted_in_order(lines));
 }
 
 TEST(Triangulation, JudgesTheOrderAgainWhereItsFirstTrialWasEarly) {

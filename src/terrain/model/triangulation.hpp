@@ -554,7 +554,7 @@ private:
     std::uint64_t births_ = 0;
     Index in_order_ = 0;                  ///< the points numbered below this went in in their order
     std::uint64_t destroyed_ = 0;         ///< the faces that those points destroyed
-    Index lately_ = 0;                    ///< of them the latest, up to `LATELY`,
+    Index lately_ = 0;                    ///< of them the latest, `LATELY` or a quarter of them,
     std::uint64_t destroyed_lately_ = 0;  ///< and the faces that these destroyed
     bool inserting_in_order_ = true;
     Index last_made_;            ///< a face of the latest point, or in the rounds where the last walk ended

@@ -268,9 +268,21 @@ Index Triangulation::insert_in_order(std::span<const Placement> placements, Inde
         std::swap(ahead, following);
         done = next;
     }
+    // The latest quarter tells instead where it destroyed more than twice as many a point, as where a scan
+    // line begins after a first one that destroyed few. Along lines of 10,000 points with 0.01 mm of noise,
+    // each point of a line remakes a fan back along the line before: the latest 256 points, all but 16 of
+    // them on the second line, destroyed 397 faces a point, the latest 1,024 101, which held the trial of the
+    // rounds to too few steps; the rounds take a third of the order's time.
     const auto [since, destroyed_before] = began[batches % began.size()];
+    const auto [quarter_since, quarter_before] = began[(batches + 3 * began.size() / 4) % began.size()];
     lately_ = done - since;
     destroyed_lately_ = destroyed_ - destroyed_before;
+    const Index quarter = done - quarter_since;
+    const std::uint64_t destroyed_in_quarter = destroyed_ - quarter_before;
+    if (quarter > 0 && destroyed_in_quarter * lately_ > 2 * destroyed_lately_ * quarter) {
+        lately_ = quarter;
+        destroyed_lately_ = destroyed_in_quarter;
+    }
     return done;
 }
 
