@@ -689,7 +689,7 @@ private:
     std::vector<Index> stack_;
     std::vector<Index> younger_;
     std::vector<Rim> rim_;
-    std::vector<Rim> merged_;
+    std::vector<Rim> ordered_;  ///< the rim in the order of age, the older sides first
     /// Of the slots of the latest turns, those that a side of the rim takes, and its place in the rim.
     std::vector<std::uint64_t> filled_;
     std::vector<Index> in_slot_;

@@ -529,23 +529,24 @@ void Triangulation::sort_rim() {
     const auto slots = static_cast<std::size_t>(3 * births_ + 3 - lowest);
     filled_.assign((slots + WORD - 1) / WORD, 0);
     if (in_slot_.size() < slots) in_slot_.resize(slots);
-    merged_.clear();
+    ordered_.clear();
     for (std::size_t i = 0; i < rim_.size(); ++i) {
         const std::uint64_t turn = rim_[i].turn;
         if (turn < lowest) {
-            merged_.push_back(rim_[i]);
+            ordered_.push_back(rim_[i]);
             continue;
         }
         const auto slot = static_cast<std::size_t>(turn - lowest);
         filled_[slot / WORD] |= std::uint64_t{1} << slot % WORD;
         in_slot_[slot] = static_cast<Index>(i);
     }
-    std::ranges::sort(merged_, {}, &Rim::turn);
+    std::ranges::sort(ordered_, {}, &Rim::turn);
     for (std::size_t word = 0; word < filled_.size(); ++word) {
         for (std::uint64_t bits = filled_[word]; bits != 0; bits &= bits - 1)
-            merged_.push_back(rim_[in_slot_[word * WORD + static_cast<std::size_t>(std::countr_zero(bits))]]);
+            ordered_.push_back(
+                rim_[in_slot_[word * WORD + static_cast<std::size_t>(std::countr_zero(bits))]]);
     }
-    rim_.swap(merged_);
+    rim_.swap(ordered_);
 }
 
 /// Joins the vertex to each side of the rim, in order of age while the points go in in their order. The new
