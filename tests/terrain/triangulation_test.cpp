@@ -277,6 +277,16 @@ std::vector<NamedSet> survey_sets() {
         sets.push_back({"missing points written as 0 0, noise " + std::to_string(noise),
                         with_zeros(noisy_grid(70, noise, Scan::rows, 5))});
     }
+    // Rows whose points share their northing exactly, as profiles at exact stations, and then three points
+    // written as 0 0: the first of those is a neighbour of a whole row, and the sides of its fan lie on it.
+    std::vector<Point> profiles;
+    std::uniform_real_distribution<double> along(-0.001, 0.001);
+    for (int row = 0; row < 3; ++row) {
+        for (int k = 0; k < 1400; ++k)
+            profiles.push_back({7.4e6 + 0.1 * k + along(random), 5.5e6 + 10.0 * row});
+    }
+    profiles.insert(profiles.end(), 3, Point{0, 0});
+    sets.push_back({"profiles sharing their northings, then 0 0", std::move(profiles)});
     sets.push_back({"two values in each coordinate", std::move(two_values)});
     sets.push_back({"one point", std::vector<Point>(5000, Point{0, 0})});
     return sets;

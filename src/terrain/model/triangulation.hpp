@@ -261,6 +261,14 @@ private:
     static constexpr Index SAMPLED = 32;
     /// A parent's search floods the younger points inside a circle up to this many, then asks the tree.
     static constexpr std::size_t MOST_FLOODED = 8;
+    /// A parent's search takes its maker's neighbours where they are no more than this many; the tree finds
+    /// the apex of a side in some hundreds of steps however many there are. The far point of a 0 0 file read
+    /// after rows whose points share a northing exactly is a neighbour of a whole row, 20,000 points, each
+    /// face of its fan a side of the row, and each of their searches took every neighbour, with an exact
+    /// turn for each point of the row that the side lies on.
+    static constexpr std::size_t MOST_NEIGHBOURS = 256;
+    /// A face's parent is looked for among the parents of the latest this many faces of its group, else found.
+    static constexpr std::ptrdiff_t LATEST_PARENTS = 8;
 
     /// A step of the parents' searches, a point or a node, costs about half what a face destroyed in input
     /// order costs. A trial of the rounds weighs its steps against the faces that the latest points in order

@@ -509,9 +509,12 @@ void Triangulation::order_group(Index maker, std::span<Made> faces, std::vector<
     for (const Made& face : faces) {
         // The parents of a group are faces of one mesh, that of the points older than their maker, and in it
         // a side has one face on the maker's side: a parent found already that has the side,
-        // counter-clockwise, is that face. Along rows it is so for every other face.
-        const auto found = std::ranges::find_if(
-            group, [&](const WithParent& known) { return side_from(known.parent, face[0], face[1]) < 3; });
+        // counter-clockwise, is that face. Along rows it is so for every other face, one of the latest few
+        // found: a fan of thousands of faces, each of its own parent, looks no further back.
+        const auto latest = group.end() - std::min<std::ptrdiff_t>(std::ssize(group), LATEST_PARENTS);
+        const auto found = std::find_if(latest, group.end(), [&](const WithParent& known) {
+            return side_from(known.parent, face[0], face[1]) < 3;
+        });
         group.push_back({face, found != group.end() ? found->parent
                                : remembered         ? remembered_parent(face)
                                                     : parent(face)});

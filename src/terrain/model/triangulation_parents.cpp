@@ -131,9 +131,11 @@ Triangulation::MakerStage Triangulation::stage_of(Index maker) const {
 /// Of the maker's neighbours in the mesh kept after its round and its own earlier copies, as the mesh of the
 /// points older than the maker holds them, those older than `below` go to the search for the apex of its
 /// side: with the maker's age, the best is nearly always the apex, whose circle is small. Its younger
-/// neighbours are left in `younger_`.
+/// neighbours are left in `younger_`. A maker with more than `MOST_NEIGHBOURS` gives none, and its sides go
+/// to the tree.
 void Triangulation::best_neighbour(BestApex& apex, const MakerStage& made, Age below) {
     younger_.clear();
+    if (around(made.stage, made.start).size() > MOST_NEIGHBOURS) return;
     const auto take = [&](Index older) {
         if (older != NO_INDEX && age(older) < below) apex.take(older);
     };
