@@ -88,6 +88,18 @@ def scan_lines(length, noise, seed):
     return make
 
 
+def profiles(length, along, apart, noise, seed, zeros=0):
+    """Parallel profiles `apart` metres apart, each of `length` points `along` metres apart read in turn, which
+    share the profile's northing exactly, as at exact stations, each easting off by up to `noise` metres, to the
+    millimetre; then `zeros` points written as 0 0, as missing ones."""
+    def make(count):
+        rng = random.Random(seed)
+        points = [(round(EAST + k % length * along + rng.uniform(-noise, noise), 3), NORTH + k // length * apart)
+                  for k in range(count - zeros)]
+        return points + [(0.0, 0.0)] * zeros
+    return make
+
+
 def turned(make, degrees):
     """The points of `make` turned about the site's corner, as a survey whose rows run at an angle to the axes."""
     cos, sin = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
@@ -217,6 +229,12 @@ SURVEYS = {
     # point and the second many, each of its points remaking a fan back along the line before.
     "0.01 mm scan lines of 10,000 points": scan_lines(10_000, 0.00001, 35),
     "0.1 mm scan lines of 5,000 points": scan_lines(5000, 0.0001, 36),
+    # Profiles whose points lie on one line exactly: each point of one sees every point of the profile before
+    # ahead of it, and its fan reaches as far along as the circles through the enclosing corners let it; a point
+    # written as 0 0 sets those corners thousands of times further off.
+    "profiles of 2,000 points at 0.1 m sharing their northings, 10 m apart": profiles(2000, 0.1, 10, 0.001, 37),
+    "profiles of 20,000 points at 0.1 m sharing their northings": profiles(20_000, 0.1, 10, 0.001, 38),
+    "the same, three points at 0 0 at the end": profiles(20_000, 0.1, 10, 0.001, 38, zeros=3),
 }
 SURVEYS_LIMIT = 3
 
