@@ -359,6 +359,28 @@ TEST(Triangulation, TrialOfTheRoundsWeighsThemAgainstTheOrder) {
     EXPECT_EQ(delaunay(lines), inserted_in_order(lines));
 }
 
+TEST(Triangulation, WatchesTheOrderThatATrialOrAListingLeftItTo) {
+    // Two profiles of 5,000 points 1 m apart that share their northings, one point in nine written as 0 0:
+    // along the first each point destroys a few faces, and a trial there keeps the order, but each point of
+    // the second sees the whole first ahead of it and remakes its fan. Watched, the order leaves off there,
+    // and so does an order begun again after a listing that was allowed 256 steps a point.
+    using detail::Triangulation;
+    std::vector<Point> profiles;
+    std::mt19937_64 random(13);
+    std::uniform_real_distribution<double> along(-0.001, 0.001);
+    for (int row = 0; row < 2; ++row) {
+        for (int k = 0; k < 5000; ++k) profiles.push_back({7.4e6 + k + along(random), 5.5e6 + row});
+    }
+    profiles = with_zeros(std::move(profiles));
+    const auto count = static_cast<Index>(profiles.size());
+    const std::vector<Triangle> in_order = inserted_in_order(profiles);
+    EXPECT_LT(Triangulation(profiles, count).points_in_order(), count);
+    EXPECT_EQ(delaunay(profiles), in_order);
+    Triangulation watched(profiles, count, Triangulation::Order::watched, 256);
+    EXPECT_LT(watched.points_in_order(), count);
+    EXPECT_EQ(std::move(watched).triangles(), in_order);
+}
+
 TEST(Triangulation, JudgesTheOrderAgainWhereItsFirstTrialWasEarly) {
     // Rows of a thousand points 1 cm off, with one in ten written as 0 0: the first thousand points show the
     // order slow, but their trial, on a few rows, keeps it; judged again from 4,096 points, the rounds win.

@@ -148,10 +148,14 @@ private:
 
 class Triangulation {
 public:
-    /// Whether insertion in input order may stop before `in_order` where the faces destroyed show it slow.
-    enum class Order { judged, kept };
+    /// Whether insertion in input order may stop before `in_order` where the faces destroyed show it slow, or
+    /// where they come to far more a point than a listing that gave up was allowed steps: the rounds then go
+    /// on, and their listing takes what it needs.
+    enum class Order { judged, kept, watched };
 
-    Triangulation(std::span<const Point> points, Index in_order, Order order = Order::judged);
+    /// Where the order is watched, `allowed` is what the listing that gave up was allowed, in steps a point.
+    Triangulation(std::span<const Point> points, Index in_order, Order order = Order::judged,
+                  std::uint64_t allowed = 0);
 
     std::vector<Triangle> triangles() &&;
     /// The same list, or none once the searches for the parents of the faces made in the rounds have taken
@@ -161,6 +165,11 @@ public:
                                                             std::uint64_t fan_steps = FAN_STEPS) &&;
     /// How many of the points went in in their order, the first of them.
     Index points_in_order() const { return in_order_; }
+    /// The steps a point that the listing may take.
+    std::uint64_t steps_allowed() const {
+        const std::uint64_t worth = lately_ == 0 ? 0 : STEPS_PER_DESTROYED * destroyed_lately_ / lately_;
+        return trial_ ? worth : std::max(MOST_SEARCHED, worth);
+    }
 
 private:
     using Age = std::uint64_t;
@@ -267,7 +276,8 @@ private:
     /// face of its fan a side of the row, and each of their searches took every neighbour, with an exact
     /// turn for each point of the row that the side lies on.
     static constexpr std::size_t MOST_NEIGHBOURS = 256;
-    /// A face's parent is looked for among the parents of the latest this many faces of its group, else found.
+    /// A face's parent is looked for among the parents of the latest this many faces of its group, else
+    /// found.
     static constexpr std::ptrdiff_t LATEST_PARENTS = 8;
 
     /// A step of the parents' searches, a point or a node, costs about half what a face destroyed in input
@@ -281,10 +291,6 @@ private:
     /// the orders that the rounds are for destroy up to a hundred faces a point.
     static constexpr std::uint64_t MOST_SEARCHED = 256, STEPS_PER_DESTROYED = 2;
     static constexpr Index LATELY = 1024;
-    std::uint64_t steps_allowed() const {
-        const std::uint64_t worth = lately_ == 0 ? 0 : STEPS_PER_DESTROYED * destroyed_lately_ / lately_;
-        return trial_ ? worth : std::max(MOST_SEARCHED, worth);
-    }
     /// The list gives up only past this many points' worth of steps, which a small set never takes; a trial
     /// judges sooner.
     static constexpr std::uint64_t ALLOWED = 1 << 14, ALLOWED_IN_TRIAL = 1 << 10;
@@ -564,6 +570,8 @@ private:
     std::uint64_t destroyed_ = 0;         ///< the faces that those points destroyed
     Index lately_ = 0;                    ///< of them the latest, `LATELY` or a quarter of them,
     std::uint64_t destroyed_lately_ = 0;  ///< and the faces that these destroyed
+    /// Where the order is watched, the most faces a point that the latest `LATELY` points may destroy.
+    std::uint64_t most_destroyed_lately_ = UINT64_MAX;
     bool inserting_in_order_ = true;
     Index last_made_;            ///< a face of the latest point, or in the rounds where the last walk ended
     bool trial_ = false;         ///< a trial of the rounds on the first of the points

@@ -33,10 +33,12 @@ std::array<Point, 3> super_triangle(const Box& box) {
 
 }  // namespace
 
-Triangulation::Triangulation(std::span<const Point> points, Index in_order, Order order)
+Triangulation::Triangulation(std::span<const Point> points, Index in_order, Order order,
+                             std::uint64_t allowed)
     : point_count_(static_cast<Index>(points.size())),
       vertices_(points.size() + 3),
-      faces_(2 * points.size() + 1) {
+      faces_(2 * points.size() + 1),
+      most_destroyed_lately_(order == Order::watched ? CLEARLY_MORE * allowed : UINT64_MAX) {
     const std::vector<Placement> placements = spatial_order(points);
     // Each point's room for two faces shares a cache line; the enclosing face comes last.
     const Index enclosing_face = last_made_ = 2 * point_count_;
@@ -62,7 +64,12 @@ Triangulation::Triangulation(std::span<const Point> points, Index in_order, Orde
             in_order_ = insert_in_order(placements, in_order_, in_order, order, LEAST_JUDGED);
             slower = stopped() && rounds_slower(placements, points);
         }
-        if (slower) in_order_ = insert_in_order(placements, in_order_, in_order, Order::kept);
+        // The order goes on, watched as after a listing that gave up: a trial judges the points to come by
+        // those so far.
+        if (slower) {
+            most_destroyed_lately_ = CLEARLY_MORE * steps_allowed();
+            in_order_ = insert_in_order(placements, in_order_, in_order, Order::watched);
+        }
     }
     if (in_order_ == point_count_ || listed_by_trial_) return;
     insert_in_rounds();
@@ -246,6 +253,10 @@ Index Triangulation::insert_in_order(std::span<const Placement> placements, Inde
     std::size_t batches = 0;
     while (done < end) {
         if (order == Order::judged && order_slow(done, destroyed_, judged_from)) break;
+        if (const auto [since, before] = began[batches % began.size()];
+            order == Order::watched && done - since >= LATELY &&
+            destroyed_ - before > most_destroyed_lately_ * (done - since))
+            break;
         began[batches++ % began.size()] = {done, destroyed_};
         const std::span<const Placement> batch = ahead->batch;
         const Index next = done + static_cast<Index>(batch.size());
