@@ -165,13 +165,18 @@ def grid_with_copies(count):
     return [point for pair in zip(plan, itertools.repeat(middle)) for point in pair]
 
 
-def missing_as_zeros(noise, seed):
-    """A grid in row order whose missing points, one in ten, were written as 0 0, as some exports of a survey
-    write them."""
-    def make(count):
+def with_zeros(make, seed):
+    """The points of `make` whose missing ones, one in ten, were written as 0 0, as some exports of a survey write
+    them."""
+    def points(count):
         rng = random.Random(1000 + seed)  # apart from the noise's
-        return [(0.0, 0.0) if rng.random() < 0.1 else point for point in grid(count, "row order", noise, seed)]
-    return make
+        return [(0.0, 0.0) if rng.random() < 0.1 else point for point in make(count)]
+    return points
+
+
+def missing_as_zeros(noise, seed):
+    """A grid in row order whose missing points were written as 0 0."""
+    return with_zeros(lambda count: grid(count, "row order", noise, seed), seed)
 
 
 KINDS = {"scattered": scattered, "grid in row order": grid_in_row_order}
@@ -235,6 +240,8 @@ SURVEYS = {
     "profiles of 2,000 points at 0.1 m sharing their northings, 10 m apart": profiles(2000, 0.1, 10, 0.001, 37),
     "profiles of 20,000 points at 0.1 m sharing their northings": profiles(20_000, 0.1, 10, 0.001, 38),
     "the same, three points at 0 0 at the end": profiles(20_000, 0.1, 10, 0.001, 38, zeros=3),
+    "profiles of 10,000 points at 1 m sharing their northings, 1 m apart, missing points as 0 0":
+        with_zeros(profiles(10_000, 1.0, 1.0, 0.001, 39), 39),
 }
 SURVEYS_LIMIT = 3
 
