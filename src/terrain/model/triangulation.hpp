@@ -570,8 +570,9 @@ private:
     std::uint64_t destroyed_ = 0;         ///< the faces that those points destroyed
     Index lately_ = 0;                    ///< of them the latest, `LATELY` or a quarter of them,
     std::uint64_t destroyed_lately_ = 0;  ///< and the faces that these destroyed
-    /// Where the order is watched, the most faces a point that the latest `LATELY` points may destroy.
-    std::uint64_t most_destroyed_lately_ = UINT64_MAX;
+    /// Where the order is watched, the steps a point that the listing was allowed: the latest `LATELY` points
+    /// may destroy `CLEARLY_MORE` times as many faces a point.
+    std::uint64_t watched_allowance_ = 0;
     bool inserting_in_order_ = true;
     Index last_made_;            ///< a face of the latest point, or in the rounds where the last walk ended
     bool trial_ = false;         ///< a trial of the rounds on the first of the points
