@@ -17,6 +17,7 @@
 #include "terrain/model/mesh.hpp"
 #include "terrain/model/predicates.hpp"
 #include "terrain/model/spatial_order.hpp"
+#include "terrain/model/walk_blocks.hpp"
 
 namespace qorv::terrain::detail {
 
@@ -629,8 +630,13 @@ private:
     FaceMemo<Run> runs_below_;
     std::vector<Stretch> stretches_;  ///< of the runs of more than one stretch
     LargeArray<Index> by_number_;     ///< the vertex of each point, by its number
-    LargeArray<Index> seen_;          ///< by vertex, the last search that reached it
-    std::vector<Index> walked_;       ///< of the latest run's walk, the numbers of the points that it took
+    /// Over the points by number, for the walks along runs, from the first walk that goes past `BLOCKS_FROM`
+    /// points.
+    std::optional<WalkBlocks> walk_blocks_;
+    static constexpr Index BLOCKS_FROM = 4 * WalkBlocks::FIRST;
+    void plant_walk_blocks();
+    LargeArray<Index> seen_;     ///< by vertex, the last search that reached it
+    std::vector<Index> walked_;  ///< of the latest run's walk, the numbers of the points that it took
     Index runs_found_ = 4 * MOST_WALKED;  ///< eight times the mean length of the runs lately found
     Index searches_ = 0;
     /// The steps of the parents' searches: points flooded and walked, nodes and the points of their leaves.

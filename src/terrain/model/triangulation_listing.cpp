@@ -263,16 +263,40 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
     // standing at both makers, stood between them, so each of them made the face again.
     const SideRun* known = side_runs_.find(side_key(a, b));
     const Index joins = known != nullptr && known->maker < number ? known->maker : NO_INDEX;
-    for (; last > walk_end; --last) {
-        const Index vertex = by_number_[last - 1];
-        if (replaces_copy(vertex)) break;
-        const SideCircles::Place place = circles.place(vertices_[vertex].at);
-        if (SideCircles::turn(place) != 1) break;
-        if (latest != maker && SideCircles::inside(place, latest_place) != false) break;
-        latest = vertex;
-        latest_place = place;
-        if (last - 1 == joins) {
-            step(number - last + 1);
+    // Past the first few points, whole blocks of points may be taken at once, none past the end of the walk
+    // or the maker of that run. Where the blocks' boxes leave the tests open, as near the side, the walk
+    // tries them again twice as far on each time.
+    const Index lowest = joins != NO_INDEX ? std::max(walk_end, joins) : walk_end;
+    Index blocks_from = number - std::min(number, BLOCKS_FROM), blocks_apart = WalkBlocks::FIRST;
+    const Point a_place = frame_.of(from.at), b_place = frame_.of(to.at);
+    while (last > walk_end) {
+        Index passed = last;
+        if (last <= blocks_from) {
+            if (!walk_blocks_) plant_walk_blocks();
+            passed = walk_blocks_->passed(a_place, b_place, last, lowest);
+            if (passed == last && last % WalkBlocks::FIRST == 0) {
+                blocks_from = last - std::min(last, blocks_apart);
+                blocks_apart *= 2;
+            } else if (passed != last) {
+                blocks_apart = WalkBlocks::FIRST;
+            }
+        }
+        if (passed != last) {
+            last = passed;
+            latest = by_number_[last];
+            latest_place = circles.place(vertices_[latest].at);
+        } else {
+            const Index vertex = by_number_[last - 1];
+            if (replaces_copy(vertex)) break;
+            const SideCircles::Place place = circles.place(vertices_[vertex].at);
+            if (SideCircles::turn(place) != 1) break;
+            if (latest != maker && SideCircles::inside(place, latest_place) != false) break;
+            latest = vertex;
+            latest_place = place;
+            --last;
+        }
+        if (last == joins) {
+            step(number - last);
             return kept_run(a, b, number, known->run);
         }
     }
@@ -358,6 +382,13 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
         stretches_.resize(begin);
     }
     return run;
+}
+
+/// The blocks over the points by number, in the frame of the tree, which the walks along runs take whole.
+void Triangulation::plant_walk_blocks() {
+    walk_blocks_.emplace(
+        point_count_, [&](Index number) { return frame_.of(vertices_[by_number_[number]].at); },
+        [&](Index number) { return replaces_copy(by_number_[number]); }, frame_.error);
 }
 
 /// Of a face made by a copy of a point that took an earlier copy's place: the copies before it that made the
@@ -669,6 +700,7 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
         return std::nullopt;
     }
 
+    walk_blocks_.reset();
     release(tree_);
     release(tree_order_);
     release(leaf_of_);
