@@ -22,6 +22,8 @@ struct WalkCase {
     std::vector<Point> places{};
     /// Whether some block must pass, or none may; either, where this is empty.
     std::optional<bool> passes_some = true;
+    /// The numbers of the copies that the walks pass by.
+    std::vector<bool> copies{};
 };
 
 /// Points along a row at the national grid's offsets, whose walks along runs go back for thousands of points,
@@ -38,9 +40,10 @@ WalkCase row(const std::string& name, double noise_along, double noise_across, u
     return walk;
 }
 
-/// Each block that the walk takes whole holds only points that the walk would take one by one: beyond the
-/// side and strictly outside the circle through the side and the point after it, whatever the ties, the
-/// sizes and the rounding of the places.
+/// Each block that the walk takes whole holds only points that the walk would take one by one, beyond the
+/// side and strictly outside the circle through the side and the point taken before, and copies that it
+/// would pass by, short of the side and strictly outside that circle: whatever the ties, the sizes and the
+/// rounding of the places.
 TEST(WalkBlocks, TakeABlockOnlyWhereTheWalkWouldTakeEachPoint) {
     std::vector<WalkCase> cases{row("a row with 1 mm of noise along", 0.001, 0.0, 1),
                                 row("a row with 1 mm of noise both ways", 0.001, 0.001, 2),
@@ -72,6 +75,15 @@ TEST(WalkBlocks, TakeABlockOnlyWhereTheWalkWouldTakeEachPoint) {
         far.passes_some.reset();
         cases.push_back(far);
     }
+    // A row read back in stretches of 16 points, each of them forth: each block alone passes, but the step
+    // into it from the point walked before goes back towards the side.
+    WalkCase stretches = row("a row read back in stretches of 16", 0.001, 0.0, 9);
+    for (std::size_t k = 0; k < stretches.points.size(); ++k) {
+        const std::size_t stretch = k / 16, count = stretches.points.size() / 16;
+        stretches.points[k].x = 7.4e6 + 0.1 * static_cast<double>(16 * (count - 1 - stretch) + k % 16);
+    }
+    stretches.passes_some = false;
+    cases.push_back(stretches);
     // Places off the points by up to the error, as turning them leaves them.
     WalkCase off = row("places a micrometre off", 0.001, 0.0, 6);
     off.error = 1e-6;
@@ -85,8 +97,24 @@ TEST(WalkBlocks, TakeABlockOnlyWhereTheWalkWouldTakeEachPoint) {
     for (int k = 0; k < 3000; ++k) spread.places.push_back({-1.0 - (3000 - k) * 3e-10, 0.0});
     spread.passes_some = false;
     cases.push_back(spread);
+    // Copies among a row's points: at 0 0, short of the sides and far outside their circles, which the walk
+    // passes by; far beyond the sides, which end it; and just short of the middle of one, inside the circles
+    // of the points near it.
+    for (const Point copy :
+         {Point{0.0, 0.0}, Point{7.4e6, 5.5e6 + 1e6}, Point{7.4e6 + 150.0, 5.5e6 - 0.0001}}) {
+        WalkCase with_copies = row(
+            "a row with copies at " + std::to_string(copy.x) + " " + std::to_string(copy.y), 0.001, 0.0, 8);
+        with_copies.copies.resize(with_copies.points.size());
+        for (std::size_t k = 7; k < with_copies.points.size(); k += 10) {
+            with_copies.points[k] = copy;
+            with_copies.copies[k] = true;
+        }
+        with_copies.passes_some = copy == Point{0.0, 0.0} ? std::optional(true) : std::nullopt;
+        cases.push_back(with_copies);
+    }
 
-    for (const WalkCase& walk : cases) {
+    for (WalkCase& walk : cases) {
+        walk.copies.resize(walk.points.size());
         std::mt19937_64 jitter(7);
         std::uniform_real_distribution<double> by(-walk.error, walk.error);
         const auto placed = [&](Point p) { return walk.error > 0.0 ? p + Point{by(jitter), by(jitter)} : p; };
@@ -94,25 +122,37 @@ TEST(WalkBlocks, TakeABlockOnlyWhereTheWalkWouldTakeEachPoint) {
         if (places.empty())
             for (const Point p : walk.points) places.push_back(placed(p));
         const auto count = static_cast<Index>(walk.points.size());
-        // Every 700th point is one that the walks may not take plainly.
         const detail::WalkBlocks blocks(
             count, [&](Index number) { return places[number]; },
-            [](Index number) { return number % 700 == 699; }, walk.error);
+            [&](Index number) { return walk.copies[number]; }, walk.error);
         Index taken = 0;
         for (const auto& [a, b] : walk.sides) {
             const Point a_place = placed(a), b_place = placed(b);
-            for (Index last = count - 1; last > 0; --last) {
-                const Index passed = blocks.passed(a_place, b_place, last, 5);
-                ASSERT_LE(passed, last) << walk.name;
-                ASSERT_TRUE(passed == last || passed >= 5) << walk.name;
-                for (Index number = passed; number < last; ++number) {
-                    const Point p = walk.points[number];
-                    ASSERT_NE(number % 700, 699u) << walk.name;
-                    ASSERT_GT(orientation(a, b, p), 0) << walk.name << ", point " << number;
-                    ASSERT_LT(in_circle(a, b, walk.points[number + 1], p), 0)
-                        << walk.name << ", point " << number;
+            // A walk from each multiple of the blocks' size, as far as they take it.
+            for (Index start = (count - 1) / 16 * 16; start >= 16; start -= 16) {
+                if (walk.copies[start]) continue;
+                for (const bool with_copies : {false, true}) {
+                    Index last = start, latest = start;
+                    for (Index passed; (passed = blocks.passed(a_place, b_place, places[latest], last, 5,
+                                                               with_copies)) != last;
+                         last = passed) {
+                        ASSERT_LT(passed, last) << walk.name;
+                        ASSERT_GE(passed, 5u) << walk.name;
+                        for (Index number = last; number-- > passed;) {
+                            const Point p = walk.points[number], q = walk.points[latest];
+                            if (walk.copies[number]) {
+                                ASSERT_TRUE(with_copies) << walk.name;
+                                ASSERT_LT(orientation(a, b, p), 0) << walk.name << ", copy " << number;
+                                ASSERT_LT(in_circle(a, b, q, p), 0) << walk.name << ", copy " << number;
+                                continue;
+                            }
+                            ASSERT_GT(orientation(a, b, p), 0) << walk.name << ", point " << number;
+                            ASSERT_LT(in_circle(a, b, q, p), 0) << walk.name << ", point " << number;
+                            latest = number;
+                        }
+                        taken += last - passed;
+                    }
                 }
-                taken += last - passed;
             }
         }
         if (walk.passes_some) {

@@ -263,25 +263,24 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
     // standing at both makers, stood between them, so each of them made the face again.
     const SideRun* known = side_runs_.find(side_key(a, b));
     const Index joins = known != nullptr && known->maker < number ? known->maker : NO_INDEX;
-    // Past the first few points, whole blocks of points may be taken at once, none past the end of the walk
-    // or the maker of that run. Where the blocks' boxes leave the tests open, as near the side, the walk
-    // tries them again twice as far on each time.
-    const Index lowest = joins != NO_INDEX ? std::max(walk_end, joins) : walk_end;
+    // Past the first few points, whole blocks of points may be taken at once. Where the blocks' boxes leave
+    // the tests open, as near the side, the walk tries them again twice as far on each time.
     Index blocks_from = number - std::min(number, BLOCKS_FROM), blocks_apart = WalkBlocks::FIRST;
     const Point a_place = frame_.of(from.at), b_place = frame_.of(to.at);
+    // Of the blocks that end where the walk stands, the largest that it may take: where it begins, or `last`.
+    const auto pass_block = [&](Index lowest, bool with_copies) {
+        if (last > blocks_from || last % WalkBlocks::FIRST != 0) return last;
+        if (!walk_blocks_) plant_walk_blocks();
+        const Index passed = walk_blocks_->passed(a_place, b_place, frame_.of(vertices_[latest].at), last,
+                                                  lowest, with_copies);
+        blocks_apart = passed == last ? 2 * blocks_apart : WalkBlocks::FIRST;
+        if (passed == last) blocks_from = last - std::min(last, blocks_apart / 2);
+        return passed;
+    };
+    // None of them goes past the maker of that run.
+    const Index lowest = joins != NO_INDEX ? std::max(walk_end, joins) : walk_end;
     while (last > walk_end) {
-        Index passed = last;
-        if (last <= blocks_from) {
-            if (!walk_blocks_) plant_walk_blocks();
-            passed = walk_blocks_->passed(a_place, b_place, last, lowest);
-            if (passed == last && last % WalkBlocks::FIRST == 0) {
-                blocks_from = last - std::min(last, blocks_apart);
-                blocks_apart *= 2;
-            } else if (passed != last) {
-                blocks_apart = WalkBlocks::FIRST;
-            }
-        }
-        if (passed != last) {
+        if (const Index passed = pass_block(lowest, false); passed != last) {
             last = passed;
             latest = by_number_[last];
             latest_place = circles.place(vertices_[latest].at);
@@ -303,6 +302,18 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
     walked_.resize(number - last);
     std::iota(walked_.rbegin(), walked_.rend(), last);
     for (; last > walk_end; --last) {
+        // Whole blocks, their copies passed by.
+        for (Index passed; (passed = pass_block(walk_end, true)) != last; last = passed) {
+            for (Index taken = last; taken-- > passed;) {
+                if (!replaces_copy(by_number_[taken])) walked_.push_back(taken);
+            }
+            if (!walked_.empty() && walked_.back() < last) {
+                latest = by_number_[walked_.back()];
+                latest_place = circles.place(vertices_[latest].at);
+                short_of_side = 0;
+            }
+        }
+        if (last == walk_end) break;
         const Index vertex = by_number_[last - 1];
         if (replaces_copy(vertex)) {
             if (beyond(vertex) || in_circle(from.at, to.at, vertices_[latest].at, vertices_[vertex].at) >= 0)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace qorv::terrain::detail {
 
@@ -42,59 +43,93 @@ bool sound_range(Range range) { return sound(range.low) && sound(range.high); }
 
 }  // namespace
 
-void WalkBlocks::add_level() {
+std::vector<Point> WalkBlocks::add_level(const std::vector<Point>& earliest) {
     const std::vector<Block>& below = levels_.back();
     std::vector<Block> level(below.size() / 2);
+    std::vector<Point> earliest_above(level.size());
+    const auto holds_points = [](const Block& block) { return block.points.min.x <= block.points.max.x; };
     for (std::size_t j = 0; j < level.size(); ++j) {
-        level[j] = below[2 * j];
-        level[j].points.include(below[2 * j + 1].points);
-        level[j].steps.include(below[2 * j + 1].steps);
-        level[j].clear = below[2 * j].clear && below[2 * j + 1].clear;
-    }
-    levels_.push_back(std::move(level));
-}
-
-/// The largest block that ends where the walk stands is tried first, then its later half and so on; each one
-/// passed leaves the walk at the start of a block at least as large.
-Index WalkBlocks::passed_blocks(Point a, Point b, Index last, Index lowest) const {
-    for (;;) {
-        std::size_t level = 0;
-        while (level + 1 < levels_.size() && last % (FIRST << (level + 1)) == 0) ++level;
-        for (;; --level) {
-            const Index size = FIRST << level;
-            if (last >= lowest + size && levels_[level][last / size - 1].clear &&
-                passes(a, b, levels_[level][last / size - 1])) {
-                last -= size;
-                break;
-            }
-            if (level == 0) return last;
+        const Block &early = below[2 * j], &late = below[2 * j + 1];
+        Block& block = level[j];
+        block = late;
+        block.points.include(early.points);
+        block.steps.include(early.steps);
+        block.copies.include(early.copies);
+        earliest_above[j] = holds_points(early) ? earliest[2 * j] : earliest[2 * j + 1];
+        if (!holds_points(late)) {
+            block.top = early.top;
+        } else if (holds_points(early)) {
+            block.steps.include(early.top - earliest[2 * j + 1]);
         }
     }
+    levels_.push_back(std::move(level));
+    return earliest_above;
 }
 
-bool WalkBlocks::passes(Point a, Point b, const Block& block) const {
-    // Each place may be off by the frame's error, a step by twice that.
+Index WalkBlocks::passed(Point a, Point b, Point latest, Index last, Index lowest, bool with_copies) const {
+    std::size_t levels = 0;
+    while (levels < levels_.size() && last % (FIRST << levels) == 0) ++levels;
+    for (std::size_t level = levels; level-- > 0;) {
+        const Index size = FIRST << level;
+        if (last < lowest + size || last / size > levels_[level].size()) continue;
+        const Block& block = levels_[level][last / size - 1];
+        if (!with_copies && block.copies.min.x <= block.copies.max.x) continue;
+        if (passes(a, b, latest, block)) return last - size;
+    }
+    return last;
+}
+
+bool WalkBlocks::passes(Point a, Point b, Point latest, const Block& block) const {
+    // Each place may be off by the frame's error, a difference of two by twice that.
     const double off = 2.0 * error_;
     const Range ex = widened(b.x - a.x, off), ey = widened(b.y - a.y, off);
-    const Range px = widened({block.points.min.x - a.x, block.points.max.x - a.x}, off);
-    const Range py = widened({block.points.min.y - a.y, block.points.max.y - a.y}, off);
-    const Range dx = widened({block.steps.min.x, block.steps.max.x}, off);
-    const Range dy = widened({block.steps.min.y, block.steps.max.y}, off);
-    if (!std::ranges::all_of(std::array{ex, ey, px, py, dx, dy}, sound_range)) return false;
-    const double sx = px.size(), sy = py.size(), ax = ex.size(), ay = ey.size(), tx = dx.size(),
-                 ty = dy.size();
-    // Every point beyond the side: the turn is least at a corner of the box.
-    const Range turn = ex * py - ey * px;
-    const double turn_size = ax * sy + ay * sx;
-    if (!(turn.low > ERROR * turn_size)) return false;
-    const Range along = px * (px - ex) + py * (py - ey);
-    const Range growth = (2.0 * px - ex) * dx + (2.0 * py - ey) * dy;
-    const Range across = ex * dy - ey * dx;
-    const double along_size = sx * (sx + ax) + sy * (sy + ay);
-    const double growth_size = (2.0 * sx + ax) * tx + (2.0 * sy + ay) * ty;
-    const double across_size = ax * ty + ay * tx;
-    const Range derivative = turn * growth - along * across;
-    return derivative.low > ERROR * (turn_size * growth_size + along_size * across_size);
+    const auto from_a = [&](const Box& box) {
+        return std::pair{widened({box.min.x - a.x, box.max.x - a.x}, off),
+                         widened({box.min.y - a.y, box.max.y - a.y}, off)};
+    };
+    const double ax = ex.size(), ay = ey.size();
+    // The turn and along of the places in a box, and bounds on their terms' sizes.
+    const auto turn_of = [&](Range px, Range py) { return ex * py - ey * px; };
+    const auto along_of = [&](Range px, Range py) { return px * (px - ex) + py * (py - ey); };
+    const auto turn_size = [&](Range px, Range py) { return ax * py.size() + ay * px.size(); };
+    const auto along_size = [&](Range px, Range py) {
+        return px.size() * (px.size() + ax) + py.size() * (py.size() + ay);
+    };
+    Box points = block.points;
+    points.include(latest);
+    const auto [px, py] = from_a(points);
+    if (!std::ranges::all_of(std::array{ex, ey, px, py}, sound_range)) return false;
+    if (block.points.min.x <= block.points.max.x) {
+        Box steps = block.steps;
+        steps.include(block.top - latest);
+        const Range dx = widened({steps.min.x, steps.max.x}, off),
+                    dy = widened({steps.min.y, steps.max.y}, off);
+        if (!sound_range(dx) || !sound_range(dy)) return false;
+        // Every point beyond the side: the turn is least at a corner of the box.
+        const Range turn = turn_of(px, py);
+        if (!(turn.low > ERROR * turn_size(px, py))) return false;
+        const Range growth = (2.0 * px - ex) * dx + (2.0 * py - ey) * dy;
+        const Range across = ex * dy - ey * dx;
+        const double growth_size = (2.0 * px.size() + ax) * dx.size() + (2.0 * py.size() + ay) * dy.size();
+        const double across_size = ax * dy.size() + ay * dx.size();
+        const Range derivative = turn * growth - along_of(px, py) * across;
+        if (!(derivative.low > ERROR * (turn_size(px, py) * growth_size + along_size(px, py) * across_size)))
+            return false;
+    }
+    if (block.copies.min.x <= block.copies.max.x) {
+        // Every copy short of the side, and outside the circle through the point walked before, the first
+        // and smallest of the circles: `along(c) · turn(latest) - along(latest) · turn(c)` positive.
+        const auto [cx, cy] = from_a(block.copies);
+        const auto [lx, ly] = from_a({latest, latest});
+        if (!sound_range(cx) || !sound_range(cy) || !sound_range(lx) || !sound_range(ly)) return false;
+        const Range turn = turn_of(cx, cy);
+        if (!(turn.high < -ERROR * turn_size(cx, cy))) return false;
+        const Range outside = along_of(cx, cy) * turn_of(lx, ly) - along_of(lx, ly) * turn;
+        const double outside_size =
+            along_size(cx, cy) * turn_size(lx, ly) + along_size(lx, ly) * turn_size(cx, cy);
+        if (!(outside.low > ERROR * outside_size)) return false;
+    }
+    return true;
 }
 
 }  // namespace qorv::terrain::detail

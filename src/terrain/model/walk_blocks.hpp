@@ -4,72 +4,80 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
-#include "common/inlining.hpp"
 #include "common/point.hpp"
 #include "terrain/model/mesh.hpp"
 
 namespace qorv::terrain::detail {
 
-/// A walk back from the point numbered `last` takes the point numbered next below while it lies beyond a side
+/// A walk back along the points numbered below a face's maker takes each point while it lies beyond a side
 /// ab, to its left, and outside the circle through a, b and the point it took before, so that the circles
-/// through the side grow as it goes. Along a survey's row the walk goes on for thousands of points, each
-/// taken by the same two tests. Over each block of `FIRST` points, of twice as many and so on, aligned to
-/// their size, these keep the box of the block's points and of the one after it, and the box of the steps
-/// from each point to the one numbered below it; where those boxes settle both tests for every point and
-/// every step that they hold, with room for rounding, the walk takes the block as a whole.
+/// through the side grow as it goes. A copy of a point that took an earlier copy's place, as a point file
+/// holds by the thousand where it wrote its missing points as 0 0, it passes by where the copy lies short of
+/// the side and outside that circle. Along a survey's row the walk goes on for thousands of points, each
+/// taken by the same tests. Over each block of `FIRST` points, of twice as many and so on, aligned to their
+/// size, these keep the box of the block's points, the box of the steps from each of them to the next one
+/// below it, past the copies, and the box of the copies; where those boxes settle the tests for every point,
+/// step and copy that they hold, with room for rounding, the walk takes the block as a whole.
 ///
 /// Where a point p lies to the left of ab, `along(p) / turn(p)`, of `along = (p - a)·(p - b)` and
-/// `turn = cross(b - a, p - a)`, places the circle through a, b and p among those through the side: q lies
-/// outside the circle through p where its quotient is the greater. Along a step d from p the quotient grows
-/// where `turn · (2p - a - b)·d - along · cross(b - a, d)`, its derivative times `turn²`, is positive; if it
-/// is all over the box of the block and the box of its steps, each step of the block leaves its point's
-/// circle strictly, and a walk would take every point of the block, ties or no ties.
+/// `turn = cross(b - a, p - a)`, places the circle through a, b and p among those through the side: q beyond
+/// the side lies outside the circle through p where its quotient is the greater, and q short of it where its
+/// quotient is the smaller. Along a step d from p the quotient grows where `turn · (2p - a - b)·d -
+/// along · cross(b - a, d)`, its derivative times `turn²`, is positive; if it is all over the box of the
+/// block's points and the point walked before, and the box of their steps, each step leaves its point's
+/// circle strictly, and the circles grow, so that a copy short of the side and outside the first of them is
+/// outside them all. Ties go to the walk's own tests.
 class WalkBlocks {
 public:
     static constexpr Index FIRST = 16;
 
-    WalkBlocks() = default;
-    /// Of `count` points by number, `at` giving each one's place and `left_out` the points that a walk may
-    /// not take as plainly, which then hold their blocks back. The places may be turned, each within `error`
-    /// of where turning would take it without rounding; turning leaves every test as it was.
-    template <class At, class LeftOut>
-    WalkBlocks(Index count, At at, LeftOut left_out, double error) : error_(error) {
+    /// Of `count` points by number, `at` giving each one's place and `copy` whether it is a copy that the
+    /// walks pass by. The places may be turned, each within `error` of where turning would take it without
+    /// rounding; turning leaves every test as it was.
+    template <class At, class Copy>
+    WalkBlocks(Index count, At at, Copy copy, double error) : error_(error) {
         if (count < 2 * FIRST) return;
         std::vector<Block>& first = levels_.emplace_back(count / FIRST);
+        std::vector<Point> earliest(first.size());
         for (Index j = 0; j < first.size(); ++j) {
             Block& block = first[j];
-            const Index begin = j * FIRST, end = std::min(begin + FIRST, count - 1);
-            block.points = {at(end), at(end)};
-            block.steps = {at(begin) - at(begin + 1), at(begin) - at(begin + 1)};
-            block.clear = end - begin == FIRST;
-            for (Index number = begin; number < end; ++number) {
+            for (Index number = (j + 1) * FIRST; number-- > j * FIRST;) {
                 const Point here = at(number);
+                if (copy(number)) {
+                    block.copies.include(here);
+                    continue;
+                }
+                if (block.points.min.x > block.points.max.x) {
+                    block.top = here;
+                } else {
+                    block.steps.include(here - earliest[j]);
+                }
                 block.points.include(here);
-                block.steps.include(here - at(number + 1));
-                block.clear = block.clear && !left_out(number);
+                earliest[j] = here;
             }
         }
-        while (levels_.back().size() >= 2) add_level();
+        while (levels_.back().size() >= 2) earliest = add_level(earliest);
     }
 
-    /// Where a walk that took the point numbered `last` may go on down to, past whole blocks, none of which
-    /// takes a point numbered below `lowest`: the lowest point that they take, or `last` where they take
-    /// none. The side's ends are given in the places' frame.
-    QORV_ALWAYS_INLINE Index passed(Point a, Point b, Index last, Index lowest) const {
-        if (last % FIRST != 0 || levels_.empty()) return last;
-        return passed_blocks(a, b, last, lowest);
-    }
+    /// Of the blocks that end where a walk stands, at the point numbered `last`, a multiple of `FIRST`, the
+    /// largest that it may pass whole, holding no point numbered below `lowest` nor, unless `with_copies`, a
+    /// copy: the number where that block begins, or `last` where there is none. The side's ends and
+    /// `latest`, the place of the point that the walk took last, are given in the places' frame.
+    Index passed(Point a, Point b, Point latest, Index last, Index lowest, bool with_copies) const;
 
 private:
+    /// Each box holds nothing, its corners the wrong way round at infinity, where the block has no such.
     struct Block {
-        Box points, steps;
-        bool clear;  ///< whether it holds no point left out and the one after it
+        Box points{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+        Box steps = points, copies = points;
+        Point top{};  ///< the place of its latest point that is no copy
     };
-    void add_level();
-    Index passed_blocks(Point a, Point b, Index last, Index lowest) const;
-    bool passes(Point a, Point b, const Block& block) const;
+    /// The next level from the last, and of each block the place of its earliest point that is no copy.
+    std::vector<Point> add_level(const std::vector<Point>& earliest);
+    bool passes(Point a, Point b, Point latest, const Block& block) const;
     /// Level k holds the blocks of `FIRST << k` points, the one that ends before the point numbered
     /// `(j + 1) * (FIRST << k)` at j.
     std::vector<std::vector<Block>> levels_;
