@@ -630,10 +630,14 @@ private:
     FaceMemo<Run> runs_below_;
     std::vector<Stretch> stretches_;  ///< of the runs of more than one stretch
     LargeArray<Index> by_number_;     ///< the vertex of each point, by its number
-    /// Over the points by number, for the walks along runs, from the first walk that goes past `BLOCKS_FROM`
-    /// points.
+    /// Over the points by number, for the walks along runs past their first `BLOCKS_FROM` points, once such
+    /// walks have taken `BLOCKS_AFTER` times as many points as there are, one by one: planting them reads
+    /// every point, in the order of their numbers, which the cache does not follow. Along the rows of a 1 mm
+    /// grid the blocks would take a point and a half for each point there is, and save less than they cost.
     std::optional<WalkBlocks> walk_blocks_;
     static constexpr Index BLOCKS_FROM = 4 * WalkBlocks::FIRST;
+    static constexpr std::uint64_t BLOCKS_AFTER = 4;
+    std::uint64_t walked_before_blocks_ = 0;
     void plant_walk_blocks();
     LargeArray<Index> seen_;     ///< by vertex, the last search that reached it
     std::vector<Index> walked_;  ///< of the latest run's walk, the numbers of the points that it took

@@ -270,7 +270,11 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
     // Of the blocks that end where the walk stands, the largest that it may take: where it begins, or `last`.
     const auto pass_block = [&](Index lowest, bool with_copies) {
         if (last > blocks_from || last % WalkBlocks::FIRST != 0) return last;
-        if (!walk_blocks_) plant_walk_blocks();
+        if (!walk_blocks_) {
+            walked_before_blocks_ += WalkBlocks::FIRST;
+            if (walked_before_blocks_ < BLOCKS_AFTER * std::uint64_t{point_count_}) return last;
+            plant_walk_blocks();
+        }
         const Index passed = walk_blocks_->passed(a_place, b_place, frame_.of(vertices_[latest].at), last,
                                                   lowest, with_copies);
         blocks_apart = passed == last ? 2 * blocks_apart : WalkBlocks::FIRST;
@@ -522,13 +526,22 @@ bool Triangulation::follows_plan() const {
     const Stage& mesh = stages_.back();
     // Of a copy, the one that stands in the mesh.
     const auto standing = [&](Index vertex) { return later_copies_.empty() ? vertex : kept_of(vertex); };
+    // Whether two points are neighbours, read from the shorter of their lists.
+    const auto neighbours = [&](Index one, Index other) {
+        const auto [shorter, sought] = around(mesh, one).size() <= around(mesh, other).size()
+                                           ? std::pair(one, other)
+                                           : std::pair(other, one);
+        return std::ranges::find(around(mesh, shorter), sought) != around(mesh, shorter).end();
+    };
+    // A far point that a file's missing points were written as is a neighbour of thousands: the lists are
+    // read from the other end where that is shorter.
     const auto near = [&](Index one, Index other) {
-        const Index kept = standing(other);
-        for (const Index neighbour : around(mesh, standing(one))) {
-            if (neighbour == kept) return true;
-            if (neighbour >= point_count_) continue;
-            const auto beyond = around(mesh, neighbour);
-            if (std::ranges::find(beyond, kept) != beyond.end()) return true;
+        const auto [from, to] = around(mesh, standing(one)).size() <= around(mesh, standing(other)).size()
+                                    ? std::pair(standing(one), standing(other))
+                                    : std::pair(standing(other), standing(one));
+        for (const Index neighbour : around(mesh, from)) {
+            if (neighbour == to) return true;
+            if (neighbour < point_count_ && neighbours(neighbour, to)) return true;
         }
         return false;
     };
