@@ -277,8 +277,12 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
         }
         const Index passed = walk_blocks_->passed(a_place, b_place, frame_.of(vertices_[latest].at), last,
                                                   lowest, with_copies);
-        blocks_apart = passed == last ? 2 * blocks_apart : WalkBlocks::FIRST;
-        if (passed == last) blocks_from = last - std::min(last, blocks_apart / 2);
+        if (passed == last) {
+            blocks_from = last - std::min(last, blocks_apart);
+            blocks_apart *= 2;
+        } else {
+            blocks_apart = WalkBlocks::FIRST;
+        }
         return passed;
     };
     // None of them goes past the maker of that run.
