@@ -86,6 +86,8 @@ struct Box {
 
     constexpr double width() const { return max.x - min.x; }
     constexpr double height() const { return max.y - min.y; }
+    /// Whether it holds any place: one that holds nothing has its corners the wrong way round.
+    constexpr bool holds_anything() const { return min.x <= max.x; }
     /// Whether its width and height are numbers, which its corners then are too.
     bool is_finite() const { return qorv::is_finite(max - min); }
     constexpr Point centre() const { return midpoint(min, max); }
@@ -114,6 +116,9 @@ struct Box {
         max = {std::max(max.x, other.max.x), std::max(max.y, other.max.y)};
     }
 };
+
+/// Holds nothing, its corners the wrong way round at infinity; any place included makes it that place's box.
+inline constexpr Box NOTHING{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
 
 constexpr std::optional<Box> bounds(std::span<const Point> points) {
     if (points.empty()) return std::nullopt;

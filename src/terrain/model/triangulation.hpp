@@ -21,9 +21,6 @@
 
 namespace qorv::terrain::detail {
 
-/// Holds nothing; any place included makes it that place's box.
-inline constexpr Box NOTHING{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
-
 /// Gives a vector's memory back, which assigning it an empty list would keep.
 template <class Item, class Allocator>
 void release(std::vector<Item, Allocator>& items) {

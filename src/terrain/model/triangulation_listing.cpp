@@ -45,7 +45,7 @@ public:
             const std::size_t node = stack_.back();
             stack_.pop_back();
             const Box& box = boxes_[node];
-            if (box.min.x > box.max.x) continue;
+            if (!box.holds_anything()) continue;
             const Point low = box.min - centre, high = box.max - centre;
             const double nearest =
                 distance_squared(std::max({low.x, 0.0, -high.x}), std::max({low.y, 0.0, -high.y}));

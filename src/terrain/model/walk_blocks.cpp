@@ -41,9 +41,6 @@ bool sound(double value) {
 }
 bool sound_range(Range range) { return sound(range.low) && sound(range.high); }
 
-/// Whether a box holds anything: one that holds nothing has its corners the wrong way round.
-bool holds(const Box& box) { return box.min.x <= box.max.x; }
-
 }  // namespace
 
 std::vector<Point> WalkBlocks::add_level(const std::vector<Point>& earliest) {
@@ -57,10 +54,10 @@ std::vector<Point> WalkBlocks::add_level(const std::vector<Point>& earliest) {
         block.points.include(early.points);
         block.steps.include(early.steps);
         block.copies.include(early.copies);
-        earliest_above[j] = holds(early.points) ? earliest[2 * j] : earliest[2 * j + 1];
-        if (!holds(late.points)) {
+        earliest_above[j] = early.points.holds_anything() ? earliest[2 * j] : earliest[2 * j + 1];
+        if (!late.points.holds_anything()) {
             block.top = early.top;
-        } else if (holds(early.points)) {
+        } else if (early.points.holds_anything()) {
             block.steps.include(early.top - earliest[2 * j + 1]);
         }
     }
@@ -75,7 +72,7 @@ Index WalkBlocks::passed(Point a, Point b, Point latest, Index last, Index lowes
         const Index size = FIRST << level;
         if (last < lowest + size || last / size > levels_[level].size()) continue;
         const Block& block = levels_[level][last / size - 1];
-        if (!with_copies && holds(block.copies)) continue;
+        if (!with_copies && block.copies.holds_anything()) continue;
         if (passes(a, b, latest, block)) return last - size;
     }
     return last;
@@ -101,7 +98,7 @@ bool WalkBlocks::passes(Point a, Point b, Point latest, const Block& block) cons
     points.include(latest);
     const auto [px, py] = from_a(points);
     if (!std::ranges::all_of(std::array{ex, ey, px, py}, sound_range)) return false;
-    if (holds(block.points)) {
+    if (block.points.holds_anything()) {
         Box steps = block.steps;
         steps.include(block.top - latest);
         const Range dx = widened({steps.min.x, steps.max.x}, off),
@@ -118,7 +115,7 @@ bool WalkBlocks::passes(Point a, Point b, Point latest, const Block& block) cons
         if (!(derivative.low > ERROR * (turn_size(px, py) * growth_size + along_size(px, py) * across_size)))
             return false;
     }
-    if (holds(block.copies)) {
+    if (block.copies.holds_anything()) {
         // Every copy short of the side, and outside the circle through the point walked before, the first
         // and smallest of the circles: `along(c) · turn(latest) - along(latest) · turn(c)` positive.
         const auto [cx, cy] = from_a(block.copies);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "common/point.hpp"
@@ -50,7 +49,7 @@ public:
                     block.copies.include(here);
                     continue;
                 }
-                if (block.points.min.x > block.points.max.x) {
+                if (!block.points.holds_anything()) {
                     block.top = here;
                 } else {
                     block.steps.include(here - earliest[j]);
@@ -69,10 +68,9 @@ public:
     Index passed(Point a, Point b, Point latest, Index last, Index lowest, bool with_copies) const;
 
 private:
-    /// Each box holds nothing, its corners the wrong way round at infinity, where the block has no such.
+    /// Each box holds nothing where the block has no such.
     struct Block {
-        Box points{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
-        Box steps = points, copies = points;
+        Box points = NOTHING, steps = NOTHING, copies = NOTHING;
         Point top{};  ///< the place of its latest point that is no copy
     };
     /// The next level from the last, and of each block the place of its earliest point that is no copy.
