@@ -326,15 +326,24 @@ void Triangulation::insert_in_rounds() {
     for (std::size_t round = taken; round < round_ends_.size(); ++round) {
         // A sample of the round first, spread over the whole of it: a later point then never meets a long
         // bare edge of what is done, whose fan of thin faces to a far corner a point beyond it would remake.
-        // The rest follow in spatial order, each a short walk from the one before. Thicker samples in turn
+        // The sample is sampled so in its turn, and so on: each level takes every `SAMPLED`-th point of the
+        // next, and a point of a level goes in between two of the level before, where the fans to a line
+        // beside reach no further than those two. Along profiles 10 m apart with a point every 0.1 m, the
+        // points filling in between those of a single sample 3.2 m apart each destroyed 62 faces, remaking
+        // the fan to the profile beside that the point before them had made; in levels, 16. The rest follow
+        // in spatial order, each a short walk from the one before. Samples that only grew thicker in turn
         // would each walk as far as their spacing, and along a scan line each point of a sample would remake
-        // a fan to the line below as far as the next: a million points in 1 mm rows took 1.56 s in place
-        // of 1.38 s.
+        // a fan to the line below as far as the next: a million points in 1 mm rows took 1.56 s in place of
+        // 1.38 s.
         const auto members = std::span(by_round).subspan(begins[round], begins[round + 1] - begins[round]);
         order.clear();
-        for (std::size_t i = 0; i < members.size(); i += SAMPLED) order.push_back(members[i]);
-        for (std::size_t i = 0; i < members.size(); ++i) {
-            if (i % SAMPLED != 0) order.push_back(members[i]);
+        std::size_t spacing = 1;
+        while (spacing * SAMPLED < members.size()) spacing *= SAMPLED;
+        for (std::size_t i = 0; i < members.size(); i += spacing) order.push_back(members[i]);
+        for (; spacing > 1; spacing /= SAMPLED) {
+            for (std::size_t i = 0; i < members.size(); i += spacing / SAMPLED) {
+                if (i % spacing != 0) order.push_back(members[i]);
+            }
         }
         for (const Index vertex : order) {
             const Index found = walk_to(vertex, last_made_);
