@@ -637,8 +637,55 @@ private:
     static constexpr std::uint64_t BLOCKS_AFTER = 4;
     std::uint64_t walked_before_blocks_ = 0;
     void plant_walk_blocks();
-    LargeArray<Index> seen_;     ///< by vertex, the last search that reached it
-    std::vector<Index> walked_;  ///< of the latest run's walk, the numbers of the points that it took
+    LargeArray<Index> seen_;  ///< by vertex, the last search that reached it
+    /// Of the latest run's walk, the numbers of the points that it took, the latest first. Those that it took
+    /// first follow one another down from the maker, by the thousand along profiles, where the blocks take
+    /// them a few steps at a time: they are kept as their bounds, and the rest one by one.
+    class Walked {
+    public:
+        /// The numbers below `high` down to `low`.
+        void start(Index high, Index low) {
+            high_ = high;
+            low_ = low;
+            rest_.clear();
+        }
+        std::size_t size() const { return high_ - low_ + rest_.size(); }
+        bool empty() const { return size() == 0; }
+        Index operator[](std::size_t i) const {
+            const std::size_t first = high_ - low_;
+            return i < first ? high_ - 1 - static_cast<Index>(i) : rest_[i - first];
+        }
+        Index front() const { return (*this)[0]; }
+        Index back() const { return rest_.empty() ? low_ : rest_.back(); }
+        void push_back(Index number) { rest_.push_back(number); }
+        void pop_back() {
+            if (rest_.empty()) {
+                ++low_;
+            } else {
+                rest_.pop_back();
+            }
+        }
+        /// How many of the first of them `holds` holds, where it holds those up to some one and no other.
+        template <class Holds>
+        std::size_t held_first(Holds holds) const {
+            std::size_t held = 0, count = size();
+            while (count > 0) {
+                const std::size_t half = count / 2;
+                if (holds((*this)[held + half])) {
+                    held += half + 1;
+                    count -= half + 1;
+                } else {
+                    count = half;
+                }
+            }
+            return held;
+        }
+
+    private:
+        Index high_ = 0, low_ = 0;
+        std::vector<Index> rest_;
+    };
+    Walked walked_;
     Index runs_found_ = 4 * MOST_WALKED;  ///< eight times the mean length of the runs lately found
     Index searches_ = 0;
     /// The steps of the parents' searches: points flooded and walked, nodes and the points of their leaves.

@@ -239,7 +239,6 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
     const auto inside = [&](Index circle_of, Index vertex) {
         return in_circle_by_age(from, to, aged(circle_of), aged(vertex)) > 0;
     };
-    walked_.clear();
     Index last = number;
     // The points walked are compared by the circles through the side, each of them once placed among them.
     const SideCircles circles(from.at, to.at);
@@ -307,8 +306,7 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
             return kept_run(a, b, number, known->run);
         }
     }
-    walked_.resize(number - last);
-    std::iota(walked_.rbegin(), walked_.rend(), last);
+    walked_.start(number, last);
     for (; last > walk_end; --last) {
         // Whole blocks, their copies passed by.
         for (Index passed; (passed = pass_block(walk_end, true)) != last; last = passed) {
@@ -375,20 +373,20 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
                                                                    : NO_INDEX;
     const Index then = apex_by_tree(a, b, age(by_number_[last]), guess);
     // The points walked, latest first, that lie inside its circle.
-    const auto made_again =
-        std::ranges::partition_point(walked_, [&](Index walked) { return inside(then, by_number_[walked]); });
-    Run run{made_again == walked_.begin() ? number : *std::prev(made_again), then};
+    const std::size_t made_again =
+        walked_.held_first([&](Index walked) { return inside(then, by_number_[walked]); });
+    Run run{made_again == 0 ? number : walked_[made_again - 1], then};
     if (!skipping) {
-        runs_found_ += static_cast<Index>(made_again - walked_.begin()) - runs_found_ / 8;
-        judge_walk(made_again == walked_.end() && number - last >= walk);
+        runs_found_ += static_cast<Index>(made_again) - runs_found_ / 8;
+        judge_walk(made_again == walked_.size() && number - last >= walk);
     }
-    if (static_cast<std::size_t>(made_again - walked_.begin()) <= unbroken)
-        return kept_run(a, b, number, run);
+    if (made_again <= unbroken) return kept_run(a, b, number, run);
     // A walk that skipped points keeps its stretches where there are more than one. The copies that it passed
     // by join the stretches on either side.
     const auto begin = static_cast<Index>(stretches_.size());
     stretches_.push_back({number, number});
-    for (const Index walked : std::span(walked_.begin(), made_again)) {
+    for (std::size_t i = 0; i < made_again; ++i) {
+        const Index walked = walked_[i];
         if (below_past_copies(stretches_.back().earliest) == walked) {
             stretches_.back().earliest = walked;
         } else {
