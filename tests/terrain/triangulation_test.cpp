@@ -343,17 +343,20 @@ TEST(Triangulation, TrialOfTheRoundsWeighsThemAgainstTheOrder) {
     // later ones, where the order destroys hardly more faces a point than at first: weighed against those
     // faces, its trial keeps the order. So it does on a narrow road, 13 across at 1 m, a section every 20 m,
     // whose faces across the gap to its hull, made again by every section, the trial weighs though their
-    // circles reach past its points. Along a grid's rows the rounds are the quicker, and taken; so they are
-    // along scan lines with hardly any noise, whose second line begins to destroy far more faces a point than
-    // the first, and is judged by its own.
+    // circles reach past its points; and on sections of 201 points at 0.2 m, whose trial on the first 4,096
+    // points takes nearly as many steps as the order is worth, where the listing of all takes a third more a
+    // point. Along a grid's rows the rounds are the quicker, and taken; so they are along scan lines with
+    // hardly any noise, whose second line begins to destroy far more faces a point than the first, and is
+    // judged by its own.
     using detail::Triangulation;
     const std::vector<Point> wide = winding_road(20'000), narrow = winding_road(20'000, 13, 1.0, 20),
+                             wider = winding_road(20'000, 201, 0.2, 10),
                              rows = noisy_grid(150, 0.001, Scan::rows, 1),
                              lines = noisy_grid(6, 0.00001, Scan::rows, 2, 5000);
-    for (const auto* points : {&wide, &narrow, &rows, &lines}) {
+    for (const auto* points : {&wide, &narrow, &wider, &rows, &lines}) {
         const auto count = static_cast<Index>(points->size());
         const Index in_order = Triangulation(*points, count).points_in_order();
-        const bool order_quicker = points == &wide || points == &narrow;
+        const bool order_quicker = points == &wide || points == &narrow || points == &wider;
         EXPECT_EQ(in_order == count, order_quicker) << count << " points, " << in_order << " in order";
     }
     EXPECT_EQ(delaunay(lines), inserted_in_order(lines));

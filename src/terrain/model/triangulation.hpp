@@ -163,10 +163,10 @@ public:
                                                             std::uint64_t fan_steps = FAN_STEPS) &&;
     /// How many of the points went in in their order, the first of them.
     Index points_in_order() const { return in_order_; }
-    /// The steps a point that the listing may take.
+    /// The steps a point that the listing may take; a trial, two thirds of them.
     std::uint64_t steps_allowed() const {
         const std::uint64_t worth = lately_ == 0 ? 0 : STEPS_PER_DESTROYED * destroyed_lately_ / lately_;
-        return trial_ ? worth : std::max(MOST_SEARCHED, worth);
+        return trial_ ? 2 * worth / 3 : std::max(MOST_SEARCHED, worth);
     }
 
 private:
@@ -283,7 +283,11 @@ private:
     /// order costs. A trial of the rounds weighs its steps against the faces that the latest points in order
     /// destroyed, and no more: along a road's cross-sections, whose circles reach over the sections ahead,
     /// the later points cost the listing ever more steps and the order hardly more faces, so that a trial
-    /// that the order beats on the first points is a listing that it beats by far on all of them. The listing
+    /// that the order beats on the first points is a listing that it beats by far on all of them. A listing
+    /// of all the points takes up to 1.4 times the steps a point that a trial on the first of them took (a
+    /// road 301 points across 85 -> 117, a 0.1 mm grid with points written as 0 0 81 -> 115), and a trial may
+    /// take two thirds of the steps that the order is worth: sections 81 to 301 points across took 80 to 88 %
+    /// of them, and the rounds that were then kept took 1.3 to 1.6 times as long as the order. The listing
     /// of all the points may take at least `MOST_SEARCHED` steps a point, since the latest points tell what
     /// the points to come would cost in order, not all before them: along scan lines longer than the points
     /// judged, the first line costs little, and each point of the next remakes a fan as long as the line; and
@@ -291,8 +295,8 @@ private:
     static constexpr std::uint64_t MOST_SEARCHED = 256, STEPS_PER_DESTROYED = 2;
     static constexpr Index LATELY = 1024;
     /// The list gives up only past this many points' worth of steps, which a small set never takes; a trial
-    /// judges sooner.
-    static constexpr std::uint64_t ALLOWED = 1 << 14, ALLOWED_IN_TRIAL = 1 << 10;
+    /// judges sooner, where a few thousand of its points would otherwise take a third again of their steps.
+    static constexpr std::uint64_t ALLOWED = 1 << 14, ALLOWED_IN_TRIAL = 1 << 8;
     /// The listing of all the points orders first the groups of at least this many faces, a fan, in at most
     /// `FAN_STEPS` steps a face. At 100,000 points the fans of the files whose missing points were written as
     /// 0 0 took up to 350 steps a face, at a million 24; across the gap between a winding road and its hull,
