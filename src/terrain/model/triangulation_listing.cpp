@@ -530,19 +530,18 @@ bool Triangulation::follows_plan() const {
     const Stage& mesh = stages_.back();
     // Of a copy, the one that stands in the mesh.
     const auto standing = [&](Index vertex) { return later_copies_.empty() ? vertex : kept_of(vertex); };
-    // Whether two points are neighbours, read from the shorter of their lists.
+    // A far point that a file's missing points were written as is a neighbour of thousands: of two points,
+    // the one with the shorter list is read from.
+    const auto shorter_first = [&](Index one, Index other) {
+        return around(mesh, one).size() <= around(mesh, other).size() ? std::pair(one, other)
+                                                                      : std::pair(other, one);
+    };
     const auto neighbours = [&](Index one, Index other) {
-        const auto [shorter, sought] = around(mesh, one).size() <= around(mesh, other).size()
-                                           ? std::pair(one, other)
-                                           : std::pair(other, one);
+        const auto [shorter, sought] = shorter_first(one, other);
         return std::ranges::find(around(mesh, shorter), sought) != around(mesh, shorter).end();
     };
-    // A far point that a file's missing points were written as is a neighbour of thousands: the lists are
-    // read from the other end where that is shorter.
     const auto near = [&](Index one, Index other) {
-        const auto [from, to] = around(mesh, standing(one)).size() <= around(mesh, standing(other)).size()
-                                    ? std::pair(standing(one), standing(other))
-                                    : std::pair(standing(other), standing(one));
+        const auto [from, to] = shorter_first(standing(one), standing(other));
         for (const Index neighbour : around(mesh, from)) {
             if (neighbour == to) return true;
             if (neighbour < point_count_ && neighbours(neighbour, to)) return true;
