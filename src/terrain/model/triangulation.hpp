@@ -669,6 +669,21 @@ private:
                 rest_.pop_back();
             }
         }
+        /// How many of the first of them `holds` holds, where it holds those up to some one and no other.
+        template <class Holds>
+        std::size_t held_first(Holds holds) const {
+            std::size_t held = 0, count = size();
+            while (count > 0) {
+                const std::size_t half = count / 2;
+                if (holds((*this)[held + half])) {
+                    held += half + 1;
+                    count -= half + 1;
+                } else {
+                    count = half;
+                }
+            }
+            return held;
+        }
 
     private:
         Index high_ = 0, low_ = 0;

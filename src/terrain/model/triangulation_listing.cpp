@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <numeric>
 #include <optional>
-#include <ranges>
 #include <utility>
 
 #include "terrain/model/predicates.hpp"
@@ -375,8 +374,7 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
     const Index then = apex_by_tree(a, b, age(by_number_[last]), guess);
     // The points walked, latest first, that lie inside its circle.
     const std::size_t made_again =
-        *std::ranges::partition_point(std::views::iota(std::size_t{0}, walked_.size()),
-                                      [&](std::size_t i) { return inside(then, by_number_[walked_[i]]); });
+        walked_.held_first([&](Index walked) { return inside(then, by_number_[walked]); });
     Run run{made_again == 0 ? number : walked_[made_again - 1], then};
     if (!skipping) {
         runs_found_ += static_cast<Index>(made_again) - runs_found_ / 8;
