@@ -717,10 +717,6 @@ private:
     /// root at 1. A node far longer than it is wide is halved along its length on either of the first two.
     /// Halving by number too gives the older points of a node boxes of their own, which hug them where the
     /// points are numbered in an order that sweeps the plan, as in a survey.
-    struct Node {
-        Box box;      ///< of its points numbered below `boxed_`
-        Index least;  ///< the lowest number in it
-    };
     static constexpr Index RUN = 8;
     /// The places that the tree's boxes hold: the points' own, or where the points follow lines at an angle
     /// to the axes, turned about a point so that the lines run along one. No place turned is further than
@@ -738,9 +734,18 @@ private:
     };
     Frame lines_frame(std::span<const Point> points) const;
     Frame frame_;
-    LargeArray<Node> tree_;
-    LargeArray<Index> tree_order_;  ///< the vertices, each node's a run of them
-    LargeArray<Index> leaf_of_;     ///< by vertex, its leaf, or NO_INDEX for a copy that the tree leaves out
+    /// Of each node, the lowest number in it, and the box of its points numbered below `boxed_`. Apart: a
+    /// search reads the numbers of far more nodes than their boxes, which only nodes of older points need,
+    /// and sixteen numbers share a cache line where a node with its box took most of one.
+    LargeArray<Index> least_;
+    LargeArray<Box> boxes_;
+    /// Of each point in the tree, its vertex and number, each node's a run of them: a leaf's younger points
+    /// are passed by without reading their vertices.
+    struct InTree {
+        Index vertex, number;
+    };
+    LargeArray<InTree> tree_order_;
+    LargeArray<Index> leaf_of_;  ///< by vertex, its leaf, or NO_INDEX for a copy that the tree leaves out
     Index boxed_ = 0;
     void empty_boxes();
     void box_below(Index number);

@@ -726,7 +726,8 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     }
 
     walk_blocks_.reset();
-    release(tree_);
+    release(least_);
+    release(boxes_);
     release(tree_order_);
     release(leaf_of_);
     release(seen_);

@@ -258,7 +258,8 @@ void Triangulation::plant_tree() {
     }
     const Index count = static_cast<Index>(keyed.size());
     const Index leaves = std::bit_ceil((count + RUN - 1) / RUN);
-    tree_.assign(2 * std::size_t{leaves}, {NOTHING, NO_INDEX});
+    least_.assign(2 * std::size_t{leaves}, NO_INDEX);
+    boxes_.assign(2 * std::size_t{leaves}, NOTHING);
     leaf_of_.assign(point_count_, NO_INDEX);
     boxed_ = 0;
     // The nodes of a level, left to right, each from where the one before ends.
@@ -289,21 +290,21 @@ void Triangulation::plant_tree() {
     tree_order_.resize(count);
     Index begin = 0;
     for (Index leaf = 0; leaf < ends.size(); ++leaf) {
-        Node& node = tree_[leaves + leaf];
+        Index& least = least_[leaves + leaf];
         for (Index i = begin; i < ends[leaf]; ++i) {
-            tree_order_[i] = keyed[i].vertex;
-            node.least = std::min(node.least, keyed[i].number);
+            tree_order_[i] = {keyed[i].vertex, keyed[i].number};
+            least = std::min(least, keyed[i].number);
             leaf_of_[keyed[i].vertex] = leaves + leaf;
         }
         begin = ends[leaf];
     }
     for (std::size_t node = leaves; node-- > 1;)
-        tree_[node].least = std::min(tree_[2 * node].least, tree_[2 * node + 1].least);
+        least_[node] = std::min(least_[2 * node], least_[2 * node + 1]);
 }
 
 /// Empties the boxes, which then take the points in again from the oldest on as the thresholds rise.
 void Triangulation::empty_boxes() {
-    for (Node& node : tree_) node.box = NOTHING;
+    std::ranges::fill(boxes_, NOTHING);
     boxed_ = 0;
 }
 
@@ -315,8 +316,8 @@ void Triangulation::box_below(Index number) {
         // A copy that the tree leaves out stands where the earliest one does.
         if (leaf_of_[vertex] == NO_INDEX) continue;
         const Point at = frame_.of(vertices_[vertex].at);
-        for (Index node = leaf_of_[vertex]; node > 0 && !tree_[node].box.overlaps({at, at}); node /= 2)
-            tree_[node].box.include(at);
+        for (Index node = leaf_of_[vertex]; node > 0 && !boxes_[node].overlaps({at, at}); node /= 2)
+            boxes_[node].include(at);
     }
 }
 
@@ -337,7 +338,7 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
         if (const std::size_t side = side_from(last_found_.face, a, b); side < 3)
             return last_found_.face[previous(side)];
     }
-    if (tree_.empty()) plant_tree();
+    if (least_.empty()) plant_tree();
     // Only the points older than the threshold count: the boxes hold those, and perhaps a few more. Their
     // ages follow those of the three enclosing corners.
     if (threshold > 3) box_below(static_cast<Index>(std::min<Age>(threshold - 3, point_count_)));
@@ -400,7 +401,7 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
         const double reach = radius + MARGIN * std::max(furthest.x, furthest.y);
         return dx * dx + dy * dy > reach * reach;
     };
-    const std::size_t leaves = tree_.size() / 2;
+    const std::size_t leaves = least_.size() / 2;
     // Of the circles through ab, how far beyond it lies the centre of the first to reach into a box: an
     // estimate from the box's point nearest the side's middle and its corner furthest beyond the side, which
     // searches first the child likelier to hold the apex. Along a scan line the line's own points lie
@@ -418,8 +419,8 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
     // out.
     const auto open = [&](Index node) {
         step();
-        const Node& here = tree_[node];
-        return here.least != NO_INDEX && Age{here.least} + 3 < threshold && !ruled_out(here.box);
+        const Index least = least_[node];
+        return least != NO_INDEX && Age{least} + 3 < threshold && !ruled_out(boxes_[node]);
     };
     // A node opened before the best changed is tried again against the new circle.
     std::uint32_t circles = 0;
@@ -448,11 +449,11 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
     while (!visits_.empty()) {
         const auto [node, begin, end, circle] = visits_.back();
         visits_.pop_back();
-        if (circle != circles && ruled_out(tree_[node].box)) continue;
+        if (circle != circles && ruled_out(boxes_[node])) continue;
         if (node >= leaves) {
             step(end - begin);
-            for (const Index earliest : std::span(tree_order_).subspan(begin, end - begin)) {
-                if (age(earliest) >= threshold) continue;
+            for (const auto [earliest, number] : std::span(tree_order_).subspan(begin, end - begin)) {
+                if (Age{number} + 3 >= threshold) continue;
                 // The copy that the mesh of the older points holds; without copies, the point itself, which
                 // spares the inner loop a call.
                 const Index v = copies_.empty() ? earliest : copy_below(earliest, threshold);
@@ -467,8 +468,7 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
         const bool left_open = open(left.node), right_open = open(right.node);
         if (left_open && right_open) {
             // The child that a smaller circle reaches goes first: the apex's circle rules out the most.
-            const bool right_first =
-                reaching_centre(tree_[right.node].box) < reaching_centre(tree_[left.node].box);
+            const bool right_first = reaching_centre(boxes_[right.node]) < reaching_centre(boxes_[left.node]);
             visits_.push_back(right_first ? left : right);
             visits_.push_back(right_first ? right : left);
         } else if (left_open) {
