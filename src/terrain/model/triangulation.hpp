@@ -720,12 +720,13 @@ private:
     static constexpr Index RUN = 8;
     /// The places that the tree's boxes hold: the points' own, or where the points follow lines at an angle
     /// to the axes, turned about a point so that the lines run along one. No place turned is further than
-    /// `error` from where turning would take it without rounding.
+    /// `error` from where turning would take it without rounding, and no point's than `points_error`: the
+    /// enclosing corners lie far off, and turning rounds their places by far more.
     struct Frame {
         bool turned = false;
         Point about{};
         double cos = 1.0, sin = 0.0;
-        double error = 0.0;
+        double error = 0.0, points_error = 0.0;
         Point of(Point p) const {
             if (!turned) return p;
             const Point from = p - about;

@@ -219,12 +219,21 @@ Triangulation::Frame Triangulation::lines_frame(std::span<const Point> points) c
     if (!(std::abs(angle) > std::max(3.0 * uncertain, drifting))) return frame;
     // Turning takes a few roundings of each place's distance from `about`, the enclosing corners' too.
     const Point about = site.centre();
-    double furthest = 0.0;
-    for (const Vertex& vertex : vertices_) {
-        const Point from = vertex.at - about;
-        furthest = std::max(furthest, std::abs(from.x) + std::abs(from.y));
-    }
-    return {true, about, std::cos(angle), std::sin(angle), 0x1p-49 * furthest};
+    const auto furthest = [&](std::span<const Vertex> vertices) {
+        double most = 0.0;
+        for (const Vertex& vertex : vertices) {
+            const Point from = vertex.at - about;
+            most = std::max(most, std::abs(from.x) + std::abs(from.y));
+        }
+        return most;
+    };
+    const std::span<const Vertex> all(vertices_);
+    return {true,
+            about,
+            std::cos(angle),
+            std::sin(angle),
+            0x1p-49 * furthest(all),
+            0x1p-49 * furthest(all.first(point_count_))};
 }
 
 /// The tree over the vertices, planted the first time a search asks for it. Of a group of copies it holds the
@@ -344,13 +353,30 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
     if (threshold > 3) box_below(static_cast<Index>(std::min<Age>(threshold - 3, point_count_)));
     const AgedPoint from = aged(a), to = aged(b);
     const bool about_a = a < point_count_;
-    // The boxes' frame, and how far the places in it may be off by its turning.
+    // The boxes' frame.
     const Point a_place = frame_.of(from.at), b_place = frame_.of(to.at);
     const Point origin = about_a ? a_place : b_place, side = b_place - a_place;
-    const double error = frame_.error;
-    constexpr double MARGIN = 1e-9, FLOOR = 1e-300;
+    // How far the places in the frame may be off by its turning: those of the tree's points, or with an
+    // enclosing corner among the side's ends or the circle's points, those of the corners.
+    const bool side_to_corner = std::max(a, b) >= point_count_;
+    const auto error_with = [&](Index vertex) {
+        return side_to_corner || vertex >= point_count_ ? frame_.error : frame_.points_error;
+    };
+    // A few roundings of 2^-53 each, taken 512 times over: wide as the margins are, a box whose points are as
+    // close to the circle as a fan's thin faces put them is still ruled out.
+    constexpr double ROUNDING = 0x1p-44, FLOOR = 1e-300;
     // The best one's circle about the origin: its centre and radius, and how far those may be off. None while
     // there is no best, or where the rounding may not be bounded.
+    //
+    // The centre is the quotient of two sums of products over twice the cross product of the other two
+    // points: each of its numbers is off by a few roundings of the sizes of its terms, |one|^2 |other| and
+    // |other|^2 |one|, over `twice`, and by its own size times the share that `twice` may be off,
+    // `bound / twice`. The first part is what a circle through two points close together needs, whose sums
+    // nearly cancel where the cross product does not. Neither part grows with an enclosing corner's distance
+    // as the product of that distance and the share would: along the hull, with a corner among the three
+    // points, the boxes beside the circle's edge are ruled out to well within a micrometre of it. Turning
+    // moves each place by up to `error`, and the centre by that times `moved`, how far it moves with the
+    // points, once `twice` clearly outweighs what that may take from it.
     Point centre{};
     double radius = INFINITY;
     BestApex apex(*this, a, b);
@@ -362,6 +388,7 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
         const Point best_place = frame_.of(vertices_[best].at);
         const Point one = (about_a ? b_place : best_place) - origin;
         const Point other = (about_a ? best_place : a_place) - origin;
+        const double error = error_with(best);
         const double spread =
             std::max({std::abs(one.x), std::abs(one.y), std::abs(other.x), std::abs(other.y)});
         if (!(spread > 1e-60 && spread < 1e60)) return;
@@ -370,8 +397,15 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
         if (!(twice > 1e-6 * bound)) return;
         centre = circle_centre(one, other);
         const double found = std::sqrt(dot(centre, centre));
+        const double one_size = std::abs(one.x) + std::abs(one.y);
+        const double other_size = std::abs(other.x) + std::abs(other.y);
+        if (!(twice > 64.0 * error * (one_size + other_size + error))) return;
+        const double terms = dot(one, one) * other_size + dot(other, other) * one_size;
+        const double moved = (2.0 * one_size * other_size + dot(one, one) + dot(other, other) +
+                              found * (one_size + other_size + 2.0 * error)) /
+                             twice;
         const double off =
-            (MARGIN + 32.0 * error / spread) * (bound / twice) * (found + spread) + 4.0 * error + FLOOR;
+            ROUNDING * ((terms + found * bound) / twice + found) + 32.0 * error * moved + 4.0 * error + FLOOR;
         if (std::isfinite(found) && std::isfinite(off)) radius = found + off;
     };
     apex.take(guess);
@@ -380,9 +414,10 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
     take_circle();
     // Whether no point of the box can lie left of ab, or inside the circle. A bound on the rounding of the
     // turn of a place, and of the frame's, by its distance from the origin across and along.
-    const double drift = 4.0 * error;
-    const Point off_across{MARGIN * std::abs(side.y) + drift, MARGIN * std::abs(side.x) + drift};
-    const double off_anyway = drift * (std::abs(side.x) + std::abs(side.y)) + 16.0 * error * error + FLOOR;
+    const double side_error = side_to_corner ? frame_.error : frame_.points_error, drift = 4.0 * side_error;
+    const Point off_across{ROUNDING * std::abs(side.y) + drift, ROUNDING * std::abs(side.x) + drift};
+    const double off_anyway =
+        drift * (std::abs(side.x) + std::abs(side.y)) + 16.0 * side_error * side_error + FLOOR;
     const auto ruled_out = [&](const Box& box) {
         const Point low = box.min - origin, high = box.max - origin;
         const Point furthest{std::max(std::abs(low.x), std::abs(high.x)),
@@ -398,7 +433,7 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
         if (radius == INFINITY) return false;
         const double dx = std::max({low.x - centre.x, 0.0, centre.x - high.x});
         const double dy = std::max({low.y - centre.y, 0.0, centre.y - high.y});
-        const double reach = radius + MARGIN * std::max(furthest.x, furthest.y);
+        const double reach = radius + ROUNDING * std::max(furthest.x, furthest.y);
         return dx * dx + dy * dy > reach * reach;
     };
     const std::size_t leaves = least_.size() / 2;
