@@ -228,12 +228,14 @@ Triangulation::Frame Triangulation::lines_frame(std::span<const Point> points) c
         return most;
     };
     const std::span<const Vertex> all(vertices_);
+    const double of_points = furthest(all.first(point_count_)),
+                 of_corners = furthest(all.subspan(point_count_));
     return {true,
             about,
             std::cos(angle),
             std::sin(angle),
-            0x1p-49 * furthest(all),
-            0x1p-49 * furthest(all.first(point_count_))};
+            0x1p-49 * std::max(of_points, of_corners),
+            0x1p-49 * of_points};
 }
 
 /// The tree over the vertices, planted the first time a search asks for it. Of a group of copies it holds the
@@ -359,9 +361,8 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
     // How far the places in the frame may be off by its turning: those of the tree's points, or with an
     // enclosing corner among the side's ends or the circle's points, those of the corners.
     const bool side_to_corner = std::max(a, b) >= point_count_;
-    const auto error_with = [&](Index vertex) {
-        return side_to_corner || vertex >= point_count_ ? frame_.error : frame_.points_error;
-    };
+    const double side_error = side_to_corner ? frame_.error : frame_.points_error;
+    const auto error_with = [&](Index vertex) { return vertex >= point_count_ ? frame_.error : side_error; };
     // A few roundings of 2^-53 each, taken 512 times over: wide as the margins are, a box whose points are as
     // close to the circle as a fan's thin faces put them is still ruled out.
     constexpr double ROUNDING = 0x1p-44, FLOOR = 1e-300;
@@ -414,7 +415,7 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
     take_circle();
     // Whether no point of the box can lie left of ab, or inside the circle. A bound on the rounding of the
     // turn of a place, and of the frame's, by its distance from the origin across and along.
-    const double side_error = side_to_corner ? frame_.error : frame_.points_error, drift = 4.0 * side_error;
+    const double drift = 4.0 * side_error;
     const Point off_across{ROUNDING * std::abs(side.y) + drift, ROUNDING * std::abs(side.x) + drift};
     const double off_anyway =
         drift * (std::abs(side.x) + std::abs(side.y)) + 16.0 * side_error * side_error + FLOOR;
