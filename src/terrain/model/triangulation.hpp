@@ -14,6 +14,7 @@
 
 #include "common/large_pages.hpp"
 #include "common/point.hpp"
+#include "terrain/model/boxes_below.hpp"
 #include "terrain/model/mesh.hpp"
 #include "terrain/model/predicates.hpp"
 #include "terrain/model/spatial_order.hpp"
@@ -497,7 +498,7 @@ private:
     MakerStage stage_of(Index maker) const;
     void best_neighbour(BestApex& apex, const MakerStage& made, Age below);
     void plant_tree();
-    Index apex_by_tree(Index a, Index b, Age threshold, Index guess);
+    Index apex_by_tree(Index a, Index b, Age threshold, Index guess, bool for_run = false);
     std::size_t place_of(Index a, Index b, const Made& in) const;
     Made remembered_parent(const Made& face);
     /// Of each vertex of a trial, the one here: read where the listing takes its parents and runs and the
@@ -735,21 +736,20 @@ private:
     };
     Frame lines_frame(std::span<const Point> points) const;
     Frame frame_;
-    /// Of each node, the lowest number in it, and the box of its points numbered below `boxed_`. Apart: a
-    /// search reads the numbers of far more nodes than their boxes, which only nodes of older points need,
-    /// and sixteen numbers share a cache line where a node with its box took most of one.
+    /// Of each node, the lowest number in it, and the boxes of its points numbered below the searches'
+    /// thresholds. Apart: a search reads the numbers of far more nodes than their boxes, which only nodes of
+    /// older points need, and sixteen numbers share a cache line where a node with its box took most of one.
     LargeArray<Index> least_;
-    LargeArray<Box> boxes_;
+    BoxesBelow boxes_;
     /// Of each point in the tree, its vertex and number, each node's a run of them: a leaf's younger points
     /// are passed by without reading their vertices.
     struct InTree {
         Index vertex, number;
     };
     LargeArray<InTree> tree_order_;
-    LargeArray<Index> leaf_of_;  ///< by vertex, its leaf, or NO_INDEX for a copy that the tree leaves out
-    Index boxed_ = 0;
-    void empty_boxes();
-    void box_below(Index number);
+    std::vector<Index> leaf_ends_;  ///< of each leaf, where its points end in `tree_order_`
+    LargeArray<Index> leaf_of_;     ///< by vertex, its leaf, or NO_INDEX for a copy that the tree leaves out
+    const LargeArray<Box>& boxes_below(Index number, bool for_run);
     struct Visit {
         Index node, begin, end;
         /// In a search, how many times the best had changed when the node was opened.

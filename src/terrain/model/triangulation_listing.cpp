@@ -371,7 +371,7 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
     const Index guess = bound != NO_INDEX                          ? bound
                         : last > 0 && beyond(by_number_[last - 1]) ? by_number_[last - 1]
                                                                    : NO_INDEX;
-    const Index then = apex_by_tree(a, b, age(by_number_[last]), guess);
+    const Index then = apex_by_tree(a, b, age(by_number_[last]), guess, true);
     // The points walked, latest first, that lie inside its circle.
     const std::size_t made_again =
         walked_.held_first([&](Index walked) { return inside(then, by_number_[walked]); });
@@ -710,7 +710,7 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
             for (const Index point : fans) order_group(by_number_[in_order_ + point], made_by(point), group);
             // The fans' searches took the points below their late makers into the boxes, which the groups
             // in the order of their points would find far wider than their thresholds ask.
-            if (!fans.empty()) empty_boxes();
+            if (!fans.empty()) boxes_.empty();
         }
         for (Index taken = 0; taken < point_count_ && !made_later.empty(); ++taken) {
             const Index vertex = by_numbers ? by_number_[taken] : taken;
@@ -727,8 +727,9 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
 
     walk_blocks_.reset();
     release(least_);
-    release(boxes_);
+    boxes_.release();
     release(tree_order_);
+    release(leaf_ends_);
     release(leaf_of_);
     release(seen_);
     // What a trial found goes on to the listing of all the points; its mesh, stages and order by number go on

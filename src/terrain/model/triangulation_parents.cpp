@@ -270,9 +270,8 @@ void Triangulation::plant_tree() {
     const Index count = static_cast<Index>(keyed.size());
     const Index leaves = std::bit_ceil((count + RUN - 1) / RUN);
     least_.assign(2 * std::size_t{leaves}, NO_INDEX);
-    boxes_.assign(2 * std::size_t{leaves}, NOTHING);
+    boxes_.reset(2 * std::size_t{leaves});
     leaf_of_.assign(point_count_, NO_INDEX);
-    boxed_ = 0;
     // The nodes of a level, left to right, each from where the one before ends.
     std::vector<Index> ends{count}, next_ends;
     for (Index first = 1; first < leaves; first *= 2) {
@@ -299,6 +298,7 @@ void Triangulation::plant_tree() {
         ends.swap(next_ends);
     }
     tree_order_.resize(count);
+    leaf_ends_.assign(ends.begin(), ends.end());
     Index begin = 0;
     for (Index leaf = 0; leaf < ends.size(); ++leaf) {
         Index& least = least_[leaves + leaf];
@@ -313,23 +313,26 @@ void Triangulation::plant_tree() {
         least_[node] = std::min(least_[2 * node], least_[2 * node + 1]);
 }
 
-/// Empties the boxes, which then take the points in again from the oldest on as the thresholds rise.
-void Triangulation::empty_boxes() {
-    std::ranges::fill(boxes_, NOTHING);
-    boxed_ = 0;
-}
-
-/// Takes the points numbered below `number` into the boxes, so that a node holding a point older than a
-/// search's threshold has a box that holds it. A box that already holds a point holds it in every node above.
-void Triangulation::box_below(Index number) {
-    for (; boxed_ < number; ++boxed_) {
-        const Index vertex = by_number_[boxed_];
+/// The boxes over the points numbered below `number`, or over a few more: a node holding a point older than a
+/// search's threshold has a box that holds it.
+const LargeArray<Box>& Triangulation::boxes_below(Index number, bool for_run) {
+    const auto place = [&](Index below, Point& at, Index& leaf) {
+        const Index vertex = by_number_[below];
+        leaf = leaf_of_[vertex];
         // A copy that the tree leaves out stands where the earliest one does.
-        if (leaf_of_[vertex] == NO_INDEX) continue;
-        const Point at = frame_.of(vertices_[vertex].at);
-        for (Index node = leaf_of_[vertex]; node > 0 && !boxes_[node].overlaps({at, at}); node /= 2)
-            boxes_[node].include(at);
-    }
+        if (leaf == NO_INDEX) return false;
+        at = frame_.of(vertices_[vertex].at);
+        return true;
+    };
+    const auto leaf_box = [&](Index leaf, Index level) {
+        Box box = NOTHING;
+        const Index first = leaf - static_cast<Index>(leaf_ends_.size());
+        for (Index i = first == 0 ? 0 : leaf_ends_[first - 1]; i < leaf_ends_[first]; ++i) {
+            if (tree_order_[i].number < level) box.include(frame_.of(vertices_[tree_order_[i].vertex].at));
+        }
+        return box;
+    };
+    return boxes_.below(number, for_run, place, leaf_box);
 }
 
 /// As `apex`, from the best point found so far, by a search of the tree that skips every node whose points
@@ -341,7 +344,7 @@ void Triangulation::box_below(Index number) {
 /// Both tests take the points about an end of ab that is a point, not an enclosing corner. A point far off,
 /// as one written as 0 0 among national grid coordinates, sets those corners further off still, and the
 /// rounding of a circle measured from one of them would be kilometres.
-Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) {
+Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess, bool for_run) {
     // Both faces of a comparison often go back to one face of the older points, which the first search
     // found: along a noisy row, the thin face of three of its points, over whose two sides the next row
     // went on.
@@ -350,9 +353,6 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
             return last_found_.face[previous(side)];
     }
     if (least_.empty()) plant_tree();
-    // Only the points older than the threshold count: the boxes hold those, and perhaps a few more. Their
-    // ages follow those of the three enclosing corners.
-    if (threshold > 3) box_below(static_cast<Index>(std::min<Age>(threshold - 3, point_count_)));
     const AgedPoint from = aged(a), to = aged(b);
     const bool about_a = a < point_count_;
     // The boxes' frame.
@@ -410,9 +410,14 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
         if (std::isfinite(found) && std::isfinite(off)) radius = found + off;
     };
     apex.take(guess);
-    // The enclosing corners are not in the tree.
+    // The enclosing corners are not in the tree, and the points' ages follow theirs.
     for (Index corner = point_count_; corner < point_count_ + 3; ++corner) apex.take(corner);
+    if (threshold <= 3) return apex.best();
     take_circle();
+    // Only the points older than the threshold count: the boxes hold those, and perhaps a few more. A search
+    // for the face before a run asks of points further back than the others, in boxes of its own.
+    const LargeArray<Box>& boxes =
+        boxes_below(static_cast<Index>(std::min<Age>(threshold - 3, point_count_)), for_run);
     // Whether no point of the box can lie left of ab, or inside the circle. A bound on the rounding of the
     // turn of a place, and of the frame's, by its distance from the origin across and along.
     const double drift = 4.0 * side_error;
@@ -456,7 +461,7 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
     const auto open = [&](Index node) {
         step();
         const Index least = least_[node];
-        return least != NO_INDEX && Age{least} + 3 < threshold && !ruled_out(boxes_[node]);
+        return least != NO_INDEX && Age{least} + 3 < threshold && !ruled_out(boxes[node]);
     };
     // A node opened before the best changed is tried again against the new circle.
     std::uint32_t circles = 0;
@@ -485,7 +490,7 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
     while (!visits_.empty()) {
         const auto [node, begin, end, circle] = visits_.back();
         visits_.pop_back();
-        if (circle != circles && ruled_out(boxes_[node])) continue;
+        if (circle != circles && ruled_out(boxes[node])) continue;
         if (node >= leaves) {
             step(end - begin);
             for (const auto [earliest, number] : std::span(tree_order_).subspan(begin, end - begin)) {
@@ -504,7 +509,7 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess) 
         const bool left_open = open(left.node), right_open = open(right.node);
         if (left_open && right_open) {
             // The child that a smaller circle reaches goes first: the apex's circle rules out the most.
-            const bool right_first = reaching_centre(boxes_[right.node]) < reaching_centre(boxes_[left.node]);
+            const bool right_first = reaching_centre(boxes[right.node]) < reaching_centre(boxes[left.node]);
             visits_.push_back(right_first ? left : right);
             visits_.push_back(right_first ? right : left);
         } else if (left_open) {
