@@ -35,7 +35,7 @@ public:
     static constexpr double WINDOW = 256.0, WORTH = 512.0;
     /// A run's search takes a new set where the nearest of its own is further than `FAR` from its level.
     static constexpr Index FAR = 64;
-    static constexpr std::size_t MOST_FOR_RUNS = 3;
+    static constexpr std::size_t MOST_FOR_RUNS = 4;
 
     /// Of `nodes` nodes, all holding nothing.
     void reset(std::size_t nodes) {
