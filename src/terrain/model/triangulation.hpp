@@ -637,8 +637,13 @@ private:
     /// walks have taken `BLOCKS_AFTER` times as many points as there are, one by one: planting them reads
     /// every point, in the order of their numbers, which the cache does not follow. Along the rows of a 1 mm
     /// grid the blocks would take a point and a half for each point there is, and save less than they cost.
+    /// Where the runs found lately are as long as that on average, as along profiles, whose runs go back
+    /// some 2,000 points, the blocks are tried from the first `WalkBlocks::FIRST` points on: the points
+    /// walked one by one before them took a tenth of the time there. Along grids, whose runs are a few
+    /// points long, blocks tried so soon mostly fail, and a 1 cm grid took 5 % longer.
     std::optional<WalkBlocks> walk_blocks_;
     static constexpr Index BLOCKS_FROM = 4 * WalkBlocks::FIRST;
+    Index first_blocks() const { return runs_found_ >= 8 * BLOCKS_FROM ? WalkBlocks::FIRST : BLOCKS_FROM; }
     static constexpr std::uint64_t BLOCKS_AFTER = 4;
     std::uint64_t walked_before_blocks_ = 0;
     void plant_walk_blocks();
