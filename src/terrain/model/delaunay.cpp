@@ -17,8 +17,8 @@ std::vector<Triangle> delaunay(std::span<const Point> points) {
     // may still give up, and the build starts again in order. The first points judged both, and the rest may
     // not be like them: profiles whose points share their northings, with missing points written as 0 0
     // among them, destroy a few faces a point along the first and ten thousand along the next, where the
-    // listing takes some thousand steps. Where the order destroys four times as many faces a point as the
-    // listing was allowed steps, the rounds go on from there.
+    // listing takes some thousand steps. Where the order destroys as many faces a point as the listing was
+    // allowed steps, the rounds go on from there.
     Triangulation first(points, count);
     const std::uint64_t allowed = first.steps_allowed();
     if (auto listed = std::move(first).triangles_if_quick()) return *std::move(listed);

@@ -148,7 +148,7 @@ private:
 class Triangulation {
 public:
     /// Whether insertion in input order may stop before `in_order` where the faces destroyed show it slow, or
-    /// where they come to far more a point than a listing that gave up was allowed steps: the rounds then go
+    /// where they come to more a point than a listing that gave up was allowed steps: the rounds then go
     /// on, and their listing takes what it needs.
     enum class Order { judged, kept, watched };
 
@@ -574,9 +574,16 @@ private:
     std::uint64_t destroyed_ = 0;         ///< the faces that those points destroyed
     Index lately_ = 0;                    ///< of them the latest, `LATELY` or a quarter of them,
     std::uint64_t destroyed_lately_ = 0;  ///< and the faces that these destroyed
-    /// Where the order is watched, the steps a point that the listing was allowed: the latest `LATELY` points
-    /// may destroy `CLEARLY_MORE` times as many faces a point.
-    std::uint64_t watched_allowance_ = 0;
+    /// Where the order is watched, how many faces a point the latest `LATELY` points may destroy. After a
+    /// listing that gave up, as many as it was allowed steps a point: a face destroyed costs two steps, so
+    /// that the order then costs twice what the listing might have. Profiles of 10,000 points with one in ten
+    /// written as 0 0, whose listing gave up at 256 steps a point, went on in order along the whole first
+    /// profile while each copy of the far point remade its fan along the line, up to 10,048 points, and took
+    /// 1.17 s; to 3,264 points, 0.87 s. Where a trial of the rounds kept the order, `CLEARLY_MORE` times as
+    /// many as the steps a point that the order was worth: half the points on breaklines at 0.3 m destroy
+    /// faces by the line unevenly, and at a million points, watched as closely, went to the rounds at 371,136
+    /// points, which then took 12.7 s against 7.4 s in order.
+    std::uint64_t watched_limit_ = 0;
     bool inserting_in_order_ = true;
     Index last_made_;            ///< a face of the latest point, or in the rounds where the last walk ended
     bool trial_ = false;         ///< a trial of the rounds on the first of the points

@@ -38,7 +38,7 @@ Triangulation::Triangulation(std::span<const Point> points, Index in_order, Orde
     : point_count_(static_cast<Index>(points.size())),
       vertices_(points.size() + 3),
       faces_(2 * points.size() + 1),
-      watched_allowance_(allowed) {
+      watched_limit_(allowed) {
     const std::vector<Placement> placements = spatial_order(points);
     // Each point's room for two faces shares a cache line; the enclosing face comes last.
     const Index enclosing_face = last_made_ = 2 * point_count_;
@@ -64,10 +64,10 @@ Triangulation::Triangulation(std::span<const Point> points, Index in_order, Orde
             in_order_ = insert_in_order(placements, in_order_, in_order, order, LEAST_JUDGED);
             slower = stopped() && rounds_slower(placements, points);
         }
-        // The order goes on, watched as after a listing that gave up: a trial judges the points to come by
-        // those so far.
+        // The order goes on, watched as after a listing that gave up, if more loosely: a trial judges the
+        // points to come by those so far.
         if (slower) {
-            watched_allowance_ = steps_allowed();
+            watched_limit_ = CLEARLY_MORE * steps_allowed();
             in_order_ = insert_in_order(placements, in_order_, in_order, Order::watched);
         }
     }
@@ -255,7 +255,7 @@ Index Triangulation::insert_in_order(std::span<const Placement> placements, Inde
         if (order == Order::judged && order_slow(done, destroyed_, judged_from)) break;
         if (const auto [since, before] = began[batches % began.size()];
             order == Order::watched && done - since >= LATELY &&
-            destroyed_ - before > CLEARLY_MORE * watched_allowance_ * (done - since))
+            destroyed_ - before > watched_limit_ * (done - since))
             break;
         began[batches++ % began.size()] = {done, destroyed_};
         const std::span<const Placement> batch = ahead->batch;
