@@ -696,6 +696,13 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     const std::vector<bool> left_out = of_the_first_ ? reaching_out() : std::vector<bool>{};
     const auto fan = [&](std::span<const Made> faces) { return fans_first && faces.size() >= LARGE_FAN; };
     settled_before_ = signs_settled_exactly();
+    // A copy that took an earlier copy's place would have remade every face around the point in order, which
+    // the faces that the first points destroyed do not foresee: as many as the point has in the mesh after
+    // the copy's round. Among profiles of 10,000 points with one in ten written as 0 0, the far point's fan
+    // grows along the first profile to 10,000 faces, and each of its copies remakes it; the listing, given
+    // 256 steps a point by the first 1,088 points, gave up, and the call took 0.87 s, against 0.65 s with the
+    // listing allowed those faces too. The steps are counted as the faces destroyed are worth.
+    std::uint64_t remade = 0;
     try {
         const bool by_numbers = !made_later.empty() && follows_plan();
         if (fans_first && !made_later.empty()) {
@@ -717,7 +724,13 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
             if (made_in_order(vertex)) continue;
             const Index point = vertices_[vertex].number - in_order_;
             if (!left_out.empty() && left_out[point]) continue;
-            if (allowed) most_steps_ = each * ++budgeted;
+            if (allowed) {
+                if (replaces_copy(vertex)) {
+                    const MakerStage made = stage_of(vertex);
+                    remade += around(made.stage, made.start).size();
+                }
+                most_steps_ = each * ++budgeted + STEPS_PER_DESTROYED * remade;
+            }
             const auto faces = made_by(point);
             if (faces.size() >= 2 && !fan(faces)) order_group(vertex, faces, group);
         }
