@@ -655,32 +655,42 @@ private:
     std::uint64_t walked_before_blocks_ = 0;
     void plant_walk_blocks();
     LargeArray<Index> seen_;  ///< by vertex, the last search that reached it
-    /// Of the latest run's walk, the numbers of the points that it took, the latest first. Those that it took
-    /// first follow one another down from the maker, by the thousand along profiles, where the blocks take
-    /// them a few steps at a time: they are kept as their bounds, and the rest one by one.
+    /// Of the latest run's walk, the numbers of the points that it took, the latest first. They follow one
+    /// another down from the maker, by the thousand along profiles, where the blocks take them a few steps at
+    /// a time, past the copies among them: they are kept as stretches of their places among the points that
+    /// walks take, those that took no earlier copy's place, each stretch by its bounds. Where there are no
+    /// such copies, a point's place is its number. Among profiles with one point in ten written as 0 0, the
+    /// points that the blocks passed, one by one, took a quarter of the listing's time.
     class Walked {
     public:
-        /// The numbers below `high` down to `low`.
-        void start(Index high, Index low) {
-            high_ = high;
-            low_ = low;
-            rest_.clear();
+        /// The numbers of the points that walks take, in order, and by number how many of them lie below;
+        /// both empty where they are all the points.
+        void take_places(std::span<const Index> numbers, std::span<const Index> below) {
+            numbers_ = numbers;
+            below_ = below;
         }
-        std::size_t size() const { return high_ - low_ + rest_.size(); }
+        /// The numbers below `high` down to `low`, of points that walks take.
+        void start(Index high, Index low) {
+            places_.clear();
+            push_down_from(high, low);
+        }
+        std::size_t size() const { return places_.empty() ? 0 : places_.back().ends; }
         bool empty() const { return size() == 0; }
         Index operator[](std::size_t i) const {
-            const std::size_t first = high_ - low_;
-            return i < first ? high_ - 1 - static_cast<Index>(i) : rest_[i - first];
+            const auto found = std::ranges::upper_bound(places_, i, {}, &Places::ends);
+            const std::size_t before = found == places_.begin() ? 0 : std::prev(found)->ends;
+            return number_at(found->high - 1 - static_cast<Index>(i - before));
         }
-        Index front() const { return (*this)[0]; }
-        Index back() const { return rest_.empty() ? low_ : rest_.back(); }
-        void push_back(Index number) { rest_.push_back(number); }
+        Index front() const { return number_at(places_.front().high - 1); }
+        Index back() const { return number_at(places_.back().low); }
+        void push_back(Index number) { push_places(place_of(number) + 1, place_of(number)); }
+        /// Those of the numbers below `high` down to `low` that walks take.
+        void push_down_from(Index high, Index low) { push_places(place_of(high), place_of(low)); }
         void pop_back() {
-            if (rest_.empty()) {
-                ++low_;
-            } else {
-                rest_.pop_back();
-            }
+            Places& last = places_.back();
+            ++last.low;
+            --last.ends;
+            if (last.low == last.high) places_.pop_back();
         }
         /// How many of the first of them `holds` holds, where it holds those up to some one and no other.
         template <class Holds>
@@ -699,10 +709,30 @@ private:
         }
 
     private:
-        Index high_ = 0, low_ = 0;
-        std::vector<Index> rest_;
+        /// A stretch: the places below `high` down to `low`, and how many places it and those before it hold.
+        struct Places {
+            Index high, low;
+            std::size_t ends;
+        };
+        Index place_of(Index number) const { return below_.empty() ? number : below_[number]; }
+        Index number_at(Index place) const { return numbers_.empty() ? place : numbers_[place]; }
+        void push_places(Index high, Index low) {
+            if (high == low) return;
+            if (!places_.empty() && places_.back().low == high) {
+                places_.back().low = low;
+                places_.back().ends += high - low;
+            } else {
+                places_.push_back({high, low, size() + (high - low)});
+            }
+        }
+        std::span<const Index> numbers_, below_;
+        std::vector<Places> places_;
     };
     Walked walked_;
+    /// Where some points took an earlier copy's place, the numbers of the others, which the walks take, and
+    /// by number how many of those lie below it.
+    LargeArray<Index> taken_by_walks_, taken_below_;
+    void place_taken_by_walks();
     Index runs_found_ = 4 * MOST_WALKED;  ///< eight times the mean length of the runs lately found
     Index searches_ = 0;
     /// The steps of the parents' searches: points flooded and walked, nodes and the points of their leaves.

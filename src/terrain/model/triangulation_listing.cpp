@@ -310,9 +310,7 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
     for (; last > walk_end; --last) {
         // Whole blocks, their copies passed by.
         for (Index passed; (passed = pass_block(walk_end, true)) != last; last = passed) {
-            for (Index taken = last; taken-- > passed;) {
-                if (!replaces_copy(by_number_[taken])) walked_.push_back(taken);
-            }
+            walked_.push_down_from(last, passed);
             if (!walked_.empty() && walked_.back() < last) {
                 latest = by_number_[walked_.back()];
                 latest_place = circles.place(vertices_[latest].at);
@@ -406,6 +404,16 @@ void Triangulation::plant_walk_blocks() {
     walk_blocks_.emplace(
         point_count_, [&](Index number) { return frame_.of(vertices_[by_number_[number]].at); },
         [&](Index number) { return replaces_copy(by_number_[number]); }, frame_.error);
+}
+
+void Triangulation::place_taken_by_walks() {
+    taken_below_.resize(std::size_t{point_count_} + 1);
+    for (Index number = 0; number < point_count_; ++number) {
+        taken_below_[number] = static_cast<Index>(taken_by_walks_.size());
+        if (!replaces_copy(by_number_[number])) taken_by_walks_.push_back(number);
+    }
+    taken_below_[point_count_] = static_cast<Index>(taken_by_walks_.size());
+    walked_.take_places(taken_by_walks_, taken_below_);
 }
 
 /// Of a face made by a copy of a point that took an earlier copy's place: the copies before it that made the
@@ -669,6 +677,7 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     if (in_rounds) {
         by_number_.resize(point_count_);
         for (Index vertex = 0; vertex < point_count_; ++vertex) by_number_[vertices_[vertex].number] = vertex;
+        if (!replacing_.empty()) place_taken_by_walks();
     }
 
     // The few faces of one point are then compared. A face alone in its group needs no parent. The groups go
@@ -739,6 +748,9 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     }
 
     walk_blocks_.reset();
+    walked_.take_places({}, {});
+    release(taken_by_walks_);
+    release(taken_below_);
     release(least_);
     boxes_.release();
     release(tree_order_);
