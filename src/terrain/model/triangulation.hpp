@@ -543,6 +543,8 @@ private:
     struct Stretch {
         Index latest, earliest;
     };
+    Run found_run(const Made& face, Index walk, bool skipping);
+    Made before_run(const Made& face, const Run& run);
     Run run_below(const Made& face, Index walk, bool skipping);
     Run rest_of_run(const Run& run, Index from) const;
     /// Of a point that went in in the rounds, whether it took the place of an earlier copy: whether it is

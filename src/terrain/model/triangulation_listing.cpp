@@ -126,19 +126,7 @@ Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& ot
                                                  const std::optional<Run>& other_known) {
     const Index maker = vertices_[one[2]].number;
     const auto run_of = [&](const Made& face, const std::optional<Run>& known) {
-        if (known) return *known;
-        if (const Run* recent = recent_runs_.find(face)) return *recent;
-        const auto find = [&] { return run_below(face, walk, skipping); };
-        // A trial on the first of the points, whose runs the listing of all of them takes, and the
-        // comparisons past two turns keep every run; the rest only look among them.
-        const auto kept_or_found = [&] {
-            if (of_the_first_ || skipping) return runs_below_.find_or_make(face, find);
-            const Run* kept = runs_below_.find(face);
-            return kept ? *kept : find();
-        };
-        const Run run = kept_or_found();
-        recent_runs_.keep(face, run);
-        return run;
+        return known ? *known : found_run(face, walk, skipping);
     };
     const Run one_run = run_of(one, one_known), other_run = run_of(other, other_known);
     const Parting parts = parting(one_run, other_run, maker);
@@ -148,10 +136,9 @@ Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& ot
     const auto from = [&](const Made& face) {
         return parts.shared == maker ? face : made_by(face, parts.shared);
     };
+    // Where a run ends as the two part, its earliest point is the last that they share.
     const auto before = [&](const Made& face, const Run& run, Index next) {
-        if (next != NO_INDEX) return made_by(face, next);
-        if (run.then == NO_INDEX) return remembered_parent(from(face));
-        return with_maker_last({face[0], face[1], run.then});
+        return next != NO_INDEX ? made_by(face, next) : before_run(face, run);
     };
     // A run of copies is found afresh, the copies' own way.
     const bool of_copies = replaces_copy(by_number_[maker]);
@@ -164,6 +151,29 @@ Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& ot
             before(other, other_run, parts.other_next),
             rest(one_run, parts.one_next),
             rest(other_run, parts.other_next)};
+}
+
+/// The run below a face, as found lately or kept, else walked.
+Triangulation::Run Triangulation::found_run(const Made& face, Index walk, bool skipping) {
+    if (const Run* recent = recent_runs_.find(face)) return *recent;
+    const auto find = [&] { return run_below(face, walk, skipping); };
+    // A trial on the first of the points, whose runs the listing of all of them takes, and the comparisons
+    // past two turns keep every run; the rest only look among them.
+    const auto kept_or_found = [&] {
+        if (of_the_first_ || skipping) return runs_below_.find_or_make(face, find);
+        const Run* kept = runs_below_.find(face);
+        return kept ? *kept : find();
+    };
+    const Run run = kept_or_found();
+    recent_runs_.keep(face, run);
+    return run;
+}
+
+/// The face before the run below a face: the one that the run's earliest point destroyed across the side, or
+/// where the walk went no further, the face that the point before it made there.
+Triangulation::Made Triangulation::before_run(const Made& face, const Run& run) {
+    if (run.then != NO_INDEX) return with_maker_last({face[0], face[1], run.then});
+    return remembered_parent({face[0], face[1], by_number_[run.first]});
 }
 
 /// Of a run, the part from `from`, one of its points, down: the run of the face that `from` made, whose
@@ -582,6 +592,29 @@ void Triangulation::order_group(Index maker, std::span<Made> faces, std::vector<
         group.push_back({face, found != group.end() ? found->parent
                                : remembered         ? remembered_parent(face)
                                                     : parent(face)});
+    }
+    // Where the parents of a fan share their maker, each comparison goes back through the runs below the
+    // two faces. If all of the fan's runs are one run, as where each copy of a far point made the whole fan
+    // again, two faces compare as the faces before that run do, which are found once for each face in place
+    // of its parent: at the end of profiles of 20,000 points, three copies of a point written as 0 0 make a
+    // fan of 20,000 faces, whose sort took 390,701 comparisons, each back through the copies.
+    const auto shared_maker = [&](const WithParent& member) {
+        return member.parent[2] == group[0].parent[2];
+    };
+    if (group.size() >= LARGE_FAN && std::ranges::all_of(group, shared_maker)) {
+        std::vector<Run> runs;
+        runs.reserve(group.size());
+        for (const WithParent& member : group) {
+            runs.push_back(found_run(member.face, first_walk(), false));
+            if (runs.back().stretches != NO_INDEX || runs.back().first != runs.front().first) {
+                runs.clear();
+                break;
+            }
+        }
+        if (!runs.empty()) {
+            for (std::size_t i = 0; i < group.size(); ++i)
+                group[i].parent = before_run(group[i].face, runs[i]);
+        }
     }
     std::ranges::sort(group, [&](const WithParent& x, const WithParent& y) {
         return older_by_parents(x.face, x.parent, y.face, y.parent);
