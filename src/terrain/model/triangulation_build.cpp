@@ -90,7 +90,10 @@ Triangulation::Triangulation(const Triangulation& main, std::span<const Placemen
       of_the_first_(points.size() < main.point_count_),
       remembered_below_(of_the_first_ ? point_count_ : 0),
       frame_(main.frame_) {
-    const std::vector<Placement> placements = spatial_order(points);
+    // A trial of all the points places them as the main build did.
+    std::vector<Placement> own;
+    if (of_the_first_) own = spatial_order(points);
+    const std::span<const Placement> placements = of_the_first_ ? std::span<const Placement>(own) : placed;
     for (Index i = 0; i < point_count_; ++i) vertices_[placements[i].rank] = {points[i], i, 2 * point_count_};
     for (Index corner = point_count_; corner < point_count_ + 3; ++corner)
         vertices_[corner] = {main.vertices_[main.point_count_ + (corner - point_count_)].at, corner,
