@@ -169,8 +169,8 @@ Triangulation::Run Triangulation::found_run(const Made& face, Index walk, bool s
     return run;
 }
 
-/// The face before the run below a face: the one that the run's earliest point destroyed across the side, or
-/// where the walk went no further, the face that the point before it made there.
+/// The face before the run below a face: the one whose corner beyond the side is the run's `then`, or where
+/// it has none, the face that the run's earliest point destroyed across the side.
 Triangulation::Made Triangulation::before_run(const Made& face, const Run& run) {
     if (run.then != NO_INDEX) return with_maker_last({face[0], face[1], run.then});
     return remembered_parent({face[0], face[1], by_number_[run.first]});
@@ -494,9 +494,7 @@ Index Triangulation::earliest_copy_after(Index vertex, Age ends) const {
 
 /// The point numbered next below `number`, past the copies that a walk passes by.
 Index Triangulation::below_past_copies(Index number) const {
-    Index below = number - 1;
-    while (replaces_copy(by_number_[below])) --below;
-    return below;
+    return taken_by_walks_.empty() ? number - 1 : taken_by_walks_[taken_below_[number] - 1];
 }
 
 /// Of two faces made by one point, through the faces it destroyed across them.
