@@ -532,10 +532,12 @@ std::uint64_t Triangulation::turn_of(const Face& face, std::size_t side) const {
 /// rising or falling age that the flood leaves took 0.39 s of 100,000 points half of which lie on breaklines
 /// with a point every 0.3 m, whose every point of a line makes a fan of 280 faces; in slots they take 0.29 s.
 /// Along a road's cross-sections, 25 points across every 10 m, 30 % of the sides of its large cavities lie
-/// before the latest as many births as the rim has sides, 6 % before eight times as many.
+/// before the latest as many births as the rim has sides, 6 % before eight times as many. The rows of a 10 cm
+/// grid leave rims of 8 to 31 sides: put in place one by one, each moved past those it follows, the grid
+/// took 15 % longer.
 void Triangulation::sort_rim() {
     constexpr std::uint64_t WINDOW = 8;
-    constexpr std::size_t FEW = 32;
+    constexpr std::size_t FEW = 8;
     if (rim_.size() <= FEW) {
         for (auto taken = rim_.begin(); taken != rim_.end(); ++taken) {
             const Rim side = *taken;
