@@ -370,7 +370,11 @@ private:
     /// The filter settles nearly every test, inlined where the cavities are dug; the rest go out of line, so
     /// that the common path keeps its values in registers.
     QORV_ALWAYS_INLINE bool circle_holds(const Face& face, Index vertex) const {
-        const Point p = vertices_[vertex].at;
+        return circle_holds(face, vertex, vertices_[vertex].at);
+    }
+    /// The same, of the vertex at `p`: a flood reads its place once, where each test read it again after
+    /// the stores before it.
+    QORV_ALWAYS_INLINE bool circle_holds(const Face& face, Index vertex, Point p) const {
         if (const auto sign =
                 detail::filtered_in_circle(corner(face, 0) - p, corner(face, 1) - p, corner(face, 2) - p))
             return *sign > 0;

@@ -502,13 +502,14 @@ void Triangulation::dig_cavity(Index vertex, Index first) {
     cavity_.assign(1, first);
     faces_[first].alive = false;
     stack_.assign(1, first);
+    const Point p = vertices_[vertex].at;
     while (!stack_.empty()) {
         const Face& face = faces_[stack_.back()];
         stack_.pop_back();
         for (std::size_t side = 0; side < 3; ++side) {
             const Index other = face.beyond[side];
             if (other != NO_INDEX && !faces_[other].alive) continue;
-            if (other != NO_INDEX && circle_holds(faces_[other], vertex)) {
+            if (other != NO_INDEX && circle_holds(faces_[other], vertex, p)) {
                 faces_[other].alive = false;
                 cavity_.push_back(other);
                 stack_.push_back(other);
