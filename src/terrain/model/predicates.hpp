@@ -56,7 +56,7 @@ QORV_ALWAYS_INLINE std::optional<int> filtered_in_circle(Point u, Point v, Point
         return determinant > 0.0 ? 1 : -1;
     const double terms = uu * cross_terms(v, w) + vv * cross_terms(w, u) + ww * cross_terms(u, v);
     // What one factor lost by underflow is multiplied by the other, which the squared lengths bound.
-    const double error = CIRCLE_ERROR * terms + UNDERFLOW_ERROR * (1.0 + uu + vv + ww);
+    const double error = CIRCLE_ERROR * terms + UNDERFLOW_ERROR * (1.0 + lengths);
     if (std::abs(determinant) > error) return determinant > 0.0 ? 1 : -1;
     return std::nullopt;
 }
