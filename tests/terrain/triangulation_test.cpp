@@ -384,6 +384,25 @@ TEST(Triangulation, WatchesTheOrderThatATrialOrAListingLeftItTo) {
     EXPECT_EQ(std::move(watched).triangles(), in_order);
 }
 
+TEST(Triangulation, StopsTheOrderWhereABurstBegins) {
+    // Two profiles of 4,000 points that share their northings: along the first each point destroys a few
+    // faces, and each of the second remakes its fan along the whole first, a thousand faces and more. The
+    // order stops within a few points of where the second begins, in the middle of a batch, where the faces
+    // destroyed by all the points so far would have shown it slow a batch later.
+    using detail::Triangulation;
+    std::vector<Point> profiles;
+    std::mt19937_64 random(14);
+    std::uniform_real_distribution<double> along(-0.001, 0.001);
+    for (int row = 0; row < 2; ++row) {
+        for (int k = 0; k < 4000; ++k) profiles.push_back({7.4e6 + 0.1 * k + along(random), 5.5e6 + 10.0 * row});
+    }
+    const auto count = static_cast<Index>(profiles.size());
+    const Index in_order = Triangulation(profiles, count).points_in_order();
+    EXPECT_GT(in_order, 4000);
+    EXPECT_LE(in_order, 4000 + 32);
+    EXPECT_EQ(delaunay(profiles), inserted_in_order(profiles));
+}
+
 TEST(Triangulation, JudgesTheOrderAgainWhereItsFirstTrialWasEarly) {
     // Rows of a thousand points 1 cm off, with one in ten written as 0 0: the first thousand points show the
     // order slow, but their trial, on a few rows, keeps it; judged again from 4,096 points, the rounds win.

@@ -257,6 +257,11 @@ private:
     /// first scan line would show a trial of the rounds only their own kind of points.
     static constexpr std::uint64_t MOST_DESTROYED = 12, CLEARLY_MORE = 4;
     static constexpr Index LEAST_JUDGED = 4096;
+    /// Where the order is judged, it stops at once where the latest `BURST` points destroyed more than
+    /// `MOST_IN_BURST` faces a point: as where the second of profiles whose points share a northing begins,
+    /// each of its points remaking a fan along the whole profile before, thousands of faces.
+    static constexpr std::size_t BURST = 16;
+    static constexpr std::uint64_t MOST_IN_BURST = 1024;
     /// Whether the faces destroyed by the first `done` points show the order slow, where they are four times
     /// as many as it may destroy from `judged_from` points on.
     static bool order_slow(Index done, std::uint64_t destroyed, Index judged_from) {

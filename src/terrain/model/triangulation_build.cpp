@@ -265,6 +265,7 @@ Index Triangulation::insert_in_order(std::span<const Placement> placements, Inde
         const Index next = done + static_cast<Index>(batch.size());
         *following = {};
         following->batch = batch_from(next);
+        std::uint64_t destroyed_before = destroyed_;
         for (std::size_t i = 0; i < batch.size(); ++i) {
             if (i % PACE == 0) read_ahead(*following, done + static_cast<Index>(i));
             // Without a start, or with one that an earlier point destroyed, the walk starts from the
@@ -276,6 +277,17 @@ Index Triangulation::insert_in_order(std::span<const Placement> placements, Inde
             dig_cavity(vertex, walk_to(vertex, start));
             destroyed_ += cavity_.size();
             fill_cavity(vertex);
+            if ((i + 1) % BURST != 0) continue;
+            const Index taken = done + static_cast<Index>(i + 1);
+            if (order == Order::judged && taken >= judged_from &&
+                destroyed_ - destroyed_before > MOST_IN_BURST * BURST) {
+                // The burst ends the order at once, and tells what the points to come would cost in it. The
+                // read-ahead of the next batch is left unused.
+                lately_ = BURST;
+                destroyed_lately_ = destroyed_ - destroyed_before;
+                return taken;
+            }
+            destroyed_before = destroyed_;
         }
         while (read_ahead(*following, next)) {
         }
