@@ -239,6 +239,19 @@ std::vector<Point> winding_road(std::size_t count, int across = 51, double spaci
     return points;
 }
 
+/// Two profiles of `length` points `step` apart along them and `apart` across, which share their northings
+/// exactly, each easting off by up to 1 mm.
+std::vector<Point> profiles_sharing_northings(int length, double step, double apart, unsigned seed) {
+    std::vector<Point> profiles;
+    std::mt19937_64 random(seed);
+    std::uniform_real_distribution<double> along(-0.001, 0.001);
+    for (int row = 0; row < 2; ++row) {
+        for (int k = 0; k < length; ++k)
+            profiles.push_back({7.4e6 + step * k + along(random), 5.5e6 + apart * row});
+    }
+    return profiles;
+}
+
 struct NamedSet {
     std::string name;
     std::vector<Point> points;
@@ -368,13 +381,7 @@ TEST(Triangulation, WatchesTheOrderThatATrialOrAListingLeftItTo) {
     // the second sees the whole first ahead of it and remakes its fan. Watched, the order leaves off there,
     // and so does an order begun again after a listing that was allowed 256 steps a point.
     using detail::Triangulation;
-    std::vector<Point> profiles;
-    std::mt19937_64 random(13);
-    std::uniform_real_distribution<double> along(-0.001, 0.001);
-    for (int row = 0; row < 2; ++row) {
-        for (int k = 0; k < 5000; ++k) profiles.push_back({7.4e6 + k + along(random), 5.5e6 + row});
-    }
-    profiles = with_zeros(std::move(profiles));
+    const std::vector<Point> profiles = with_zeros(profiles_sharing_northings(5000, 1.0, 1.0, 13));
     const auto count = static_cast<Index>(profiles.size());
     const std::vector<Triangle> in_order = inserted_in_order(profiles);
     EXPECT_LT(Triangulation(profiles, count).points_in_order(), count);
@@ -390,12 +397,7 @@ TEST(Triangulation, StopsTheOrderWhereABurstBegins) {
     // order stops within a few points of where the second begins, in the middle of a batch, where the faces
     // destroyed by all the points so far would have shown it slow a batch later.
     using detail::Triangulation;
-    std::vector<Point> profiles;
-    std::mt19937_64 random(14);
-    std::uniform_real_distribution<double> along(-0.001, 0.001);
-    for (int row = 0; row < 2; ++row) {
-        for (int k = 0; k < 4000; ++k) profiles.push_back({7.4e6 + 0.1 * k + along(random), 5.5e6 + 10.0 * row});
-    }
+    const std::vector<Point> profiles = profiles_sharing_northings(4000, 0.1, 10.0, 14);
     const auto count = static_cast<Index>(profiles.size());
     const Index in_order = Triangulation(profiles, count).points_in_order();
     EXPECT_GT(in_order, 4000);
