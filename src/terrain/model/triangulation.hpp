@@ -816,6 +816,7 @@ private:
         Age threshold = 0;
     };
     Found last_found_;
+    bool holds_below(Index a, Index b, Index found, Age threshold);
     /// The apex that the last search across a side to an enclosing corner found, where it was a point.
     Index corner_apex_ = NO_INDEX;
 

@@ -335,6 +335,28 @@ const LargeArray<Box>& Triangulation::boxes_below(Index number, bool for_run) {
     return boxes_.below(number, for_run, place, leaf_box);
 }
 
+/// Whether the face that the last search of the tree found, whose corner beyond ab is `found`, is also
+/// the face beyond it in the mesh of the points older than `threshold`. The two meshes differ by the points
+/// numbered between the two thresholds, and by the copies that those replace: where the thresholds are a few
+/// numbers apart, as those of two walks that end one or two points apart along a row, and none of those
+/// points lies beyond the side inside the face's circle, the face stands in both. Along the rows of a grid
+/// with 0.1 mm of noise, such a face is thin, its circle a sliver along the row below, and a search of the
+/// tree takes some hundred steps to rule out the row's points in it.
+bool Triangulation::holds_below(Index a, Index b, Index found, Age threshold) {
+    constexpr Age FEW_APART = 16;
+    const Age last = last_found_.threshold;
+    if (threshold == last) return true;
+    const Age low = std::min(threshold, last), high = std::max(threshold, last);
+    if (high - low > FEW_APART || low <= 3 || copy_below(found, threshold) != found) return false;
+    BestApex apex(*this, a, b);
+    apex.take(found);
+    for (Age age = low; age < high; ++age) {
+        if (apex.take(copy_below(by_number_[age - 3], threshold))) return false;
+    }
+    last_found_.threshold = threshold;
+    return true;
+}
+
 /// As `apex`, from the best point found so far, by a search of the tree that skips every node whose points
 /// are all younger, all on the wrong side of ab or all outside the best one's circle. Those two tests are
 /// taken in floating point with margins far wider than their rounding, and only where the rounding has a
@@ -348,9 +370,9 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess, 
     // Both faces of a comparison often go back to one face of the older points, which the first search
     // found: along a noisy row, the thin face of three of its points, over whose two sides the next row
     // went on.
-    if (threshold == last_found_.threshold) {
-        if (const std::size_t side = side_from(last_found_.face, a, b); side < 3)
-            return last_found_.face[previous(side)];
+    if (const std::size_t side = side_from(last_found_.face, a, b); side < 3) {
+        if (const Index found = last_found_.face[previous(side)]; holds_below(a, b, found, threshold))
+            return found;
     }
     if (least_.empty()) plant_tree();
     const AgedPoint from = aged(a), to = aged(b);
