@@ -508,6 +508,7 @@ private:
     void best_neighbour(BestApex& apex, const MakerStage& made, Age below);
     void plant_tree();
     Index apex_by_tree(Index a, Index b, Age threshold, Index guess, bool for_run = false);
+    bool holds_below(Index a, Index b, Index found, Age threshold);
     std::size_t place_of(Index a, Index b, const Made& in) const;
     Made remembered_parent(const Made& face);
     /// Of each vertex of a trial, the one here: read where the listing takes its parents and runs and the
@@ -816,7 +817,6 @@ private:
         Age threshold = 0;
     };
     Found last_found_;
-    bool holds_below(Index a, Index b, Index found, Age threshold);
     /// The apex that the last search across a side to an enclosing corner found, where it was a point.
     Index corner_apex_ = NO_INDEX;
 

@@ -353,7 +353,6 @@ bool Triangulation::holds_below(Index a, Index b, Index found, Age threshold) {
     for (Age age = low; age < high; ++age) {
         if (apex.take(copy_below(by_number_[age - 3], threshold))) return false;
     }
-    last_found_.threshold = threshold;
     return true;
 }
 
@@ -371,8 +370,10 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess, 
     // found: along a noisy row, the thin face of three of its points, over whose two sides the next row
     // went on.
     if (const std::size_t side = side_from(last_found_.face, a, b); side < 3) {
-        if (const Index found = last_found_.face[previous(side)]; holds_below(a, b, found, threshold))
+        if (const Index found = last_found_.face[previous(side)]; holds_below(a, b, found, threshold)) {
+            last_found_.threshold = threshold;
             return found;
+        }
     }
     if (least_.empty()) plant_tree();
     const AgedPoint from = aged(a), to = aged(b);
