@@ -10,6 +10,9 @@ namespace {
 
 /// A group this small is near enough as a whole.
 constexpr Index SMALL_GROUP = 8;
+/// A cell that holds this many points is given cells of its own. Along a road 360 km long, cells of 5.6 m
+/// hold up to 14 points, which halving orders more cheaply.
+constexpr std::size_t CROWDED = 1024;
 
 /// Cells across the longer side of the points' box; the cells are square. They are numbered along a curve
 /// that passes through each cell once, each step to a neighbouring cell, so that cells near in number lie
@@ -25,10 +28,19 @@ struct Ranked {
 
 /// Of a coordinate, the cell's column or row, counted from `low` in cells of `extent` over the cells' number.
 /// Halved first, so that no difference overflows: `extent` is half the box's longer side.
-std::uint32_t cell_along(double value, double low, double extent) {
+/// `within` is left as the place inside the cell, from 0 to 1.
+std::uint32_t cell_along(double value, double low, double extent, double& within) {
+    within = 0.0;
     if (!(extent > 0.0)) return 0;
-    const double share = std::clamp((0.5 * value - 0.5 * low) / extent, 0.0, 1.0);
-    return static_cast<std::uint32_t>(share * ((1u << CELL_BITS) - 1));
+    const double share = std::clamp((0.5 * value - 0.5 * low) / extent, 0.0, 1.0) * ((1u << CELL_BITS) - 1);
+    const auto cell = static_cast<std::uint32_t>(share);
+    within = share - cell;
+    return cell;
+}
+
+/// Of a place inside a cell, from 0 to 1, the column or row of the cell's own cells.
+std::uint32_t inner_cell(double within) {
+    return std::min(static_cast<std::uint32_t>(within * (1u << CELL_BITS)), (1u << CELL_BITS) - 1);
 }
 
 /// One step of the curve into a quarter: the square is quartered again and again, the quarters taken in an
@@ -55,9 +67,10 @@ constexpr std::array<std::uint8_t, 16> QUARTER_STEPS = [] {
     return steps;
 }();
 
-/// The place of a cell on the curve.
-std::uint32_t place_on_curve(std::uint32_t column, std::uint32_t row) {
-    std::uint32_t place = 0, state = 0;
+/// The place of a cell on the curve, from the turn and mirror `state` of the square that holds the cells;
+/// `state` is left as that of the cell, for a curve through its own cells that goes on as this one does.
+std::uint32_t place_on_curve(std::uint32_t column, std::uint32_t row, std::uint32_t& state) {
+    std::uint32_t place = 0;
     for (int level = CELL_BITS - 1; level >= 0; --level) {
         const std::uint32_t step =
             QUARTER_STEPS[state << 2 | ((column >> level) & 1) << 1 | ((row >> level) & 1)];
@@ -69,18 +82,20 @@ std::uint32_t place_on_curve(std::uint32_t column, std::uint32_t row) {
 
 /// By cell, a few bits at a time from the lowest, each pass keeping the order of the one before: linear in
 /// the points, where comparing them would not be.
-void sort_by_cell(std::vector<Ranked>& items) {
+void sort_by_cell(std::span<Ranked> items) {
     constexpr int DIGIT_BITS = 11;
     constexpr std::uint32_t DIGITS = 1u << DIGIT_BITS;
-    std::vector<Ranked> sorted(items.size());
+    std::vector<Ranked> other(items.size());
+    std::span<Ranked> from = items, to = other;
     for (int shift = 0; shift < 2 * CELL_BITS; shift += DIGIT_BITS) {
         const auto digit = [&](const Ranked& item) { return (item.cell >> shift) & (DIGITS - 1); };
         std::array<std::size_t, DIGITS> place{};
-        for (const Ranked& item : items) ++place[digit(item)];
+        for (const Ranked& item : from) ++place[digit(item)];
         std::exclusive_scan(place.begin(), place.end(), place.begin(), std::size_t{0});
-        for (const Ranked& item : items) sorted[place[digit(item)]++] = item;
-        items.swap(sorted);
+        for (const Ranked& item : from) to[place[digit(item)]++] = item;
+        std::swap(from, to);
     }
+    if (from.data() != items.data()) std::ranges::copy(from, items.begin());
 }
 
 /// Copies of one point, the latest first: a build in rounds then finds each earlier copy of a round standing
@@ -96,8 +111,14 @@ void latest_first(std::span<Ranked> copies) {
     }
 }
 
+/// Whether the group holds copies of one point alone, which need no order but the latest first.
+bool copies_of_one(std::span<const Ranked> group, std::span<const Point> points) {
+    const Point first = points[group.front().number];
+    return std::ranges::all_of(group, [&](const Ranked& item) { return points[item.number] == first; });
+}
+
 /// Brings the points of one crowded cell into order by halving them across their longer side again and again,
-/// which a cluster or a site with one stray far away needs. Copies of one point need no halving: a million of
+/// which a cluster needs. Copies of one point need no halving: a million of
 /// them took 0.32 s halved to the end, and 0.20 s left whole.
 void halve(std::span<Ranked> group, std::span<const Point> points) {
     if (group.size() <= SMALL_GROUP) return;
@@ -143,18 +164,37 @@ std::vector<Placement> spatial_order(std::span<const Point> points) {
     const Box box = *bounds(points);
     std::vector<Ranked> by_rank(count);
     const double extent = std::max(0.5 * box.max.x - 0.5 * box.min.x, 0.5 * box.max.y - 0.5 * box.min.y);
-    for (Index i = 0; i < count; ++i) {
-        const std::uint32_t column = cell_along(points[i].x, box.min.x, extent);
-        const std::uint32_t row = cell_along(points[i].y, box.min.y, extent);
-        by_rank[i] = {place_on_curve(column, row), i};
-    }
+    const auto place_of = [&](Point point, bool inner) {
+        double across = 0.0, up = 0.0;
+        const std::uint32_t column = cell_along(point.x, box.min.x, extent, across);
+        const std::uint32_t row = cell_along(point.y, box.min.y, extent, up);
+        std::uint32_t state = 0;
+        const std::uint32_t place = place_on_curve(column, row, state);
+        return inner ? place_on_curve(inner_cell(across), inner_cell(up), state) : place;
+    };
+    for (Index i = 0; i < count; ++i) by_rank[i] = {place_of(points[i], false), i};
     sort_by_cell(by_rank);
-    for (auto begin = by_rank.begin(); begin != by_rank.end();) {
-        const auto end = std::ranges::find_if(begin, by_rank.end(),
-                                              [&](const Ranked& item) { return item.cell != begin->cell; });
-        halve({begin, end}, points);
-        begin = end;
-    }
+    const auto by_cell = [](std::span<Ranked> items, auto each) {
+        for (auto begin = items.begin(); begin != items.end();) {
+            const auto end = std::ranges::find_if(
+                begin, items.end(), [&](const Ranked& item) { return item.cell != begin->cell; });
+            each(std::span<Ranked>(begin, end));
+            begin = end;
+        }
+    };
+    // A site with one stray far away crowds its points into a few cells: the curve goes on through the
+    // cells of each of those, and only what still crowds one of them is halved. The 90,000 points of a 1 m
+    // grid with 0.1 mm of noise, the missing tenth written as 0 0, lie in 13 cells of 113 m; halving them
+    // took 5 % of the build, and on the curve the whole build takes 4 % less.
+    by_cell(by_rank, [&](std::span<Ranked> cell) {
+        if (cell.size() < CROWDED || copies_of_one(cell, points)) {
+            halve(cell, points);
+            return;
+        }
+        for (Ranked& item : cell) item.cell = place_of(points[item.number], true);
+        sort_by_cell(cell);
+        by_cell(cell, [&](std::span<Ranked> inner) { halve(inner, points); });
+    });
 
     std::vector<Placement> placements(count);
     link(by_rank, placements, 0, count);
