@@ -136,6 +136,30 @@ TEST(Predicates, CompareCirclesThroughASideOnlyWhereRoundingAllows) {
     EXPECT_GT(open, 1000);
 }
 
+/// Of three points where one shares a northing or an easting with the first, one product of the turn is
+/// nought and the sign is the other one's, whatever the sizes: differences that round, underflow or
+/// overflow keep their signs.
+TEST(Predicates, TurnOfPointsSharingACoordinate) {
+    struct Case {
+        Point a, b, c;
+        int turn;
+    };
+    const double up = std::nextafter(0.1, 1.0);
+    const Case cases[] = {
+        {{1e300, 5.0}, {-1e-300, 5.0}, {3.0, 7.0}, -1},                   // a difference that rounds
+        {{0.1, 7.4e6}, {0.1, 7.4e6 + 0.3}, {up, 1.0}, -1},                // one unit of the last place across
+        {{7.4e6, 5.5e6}, {7.4e6 + 0.1, 5.5e6}, {7.4e6 + 0.2, 5.5e6}, 0},  // a profile's stations
+        {{5e-324, 0.0}, {0.0, 0.0}, {1.0, -1e-320}, 1},                   // a product that underflows
+        {{-1.7e308, 2.0}, {1.7e308, 2.0}, {0.0, 3.0}, 1},                 // a difference that overflows
+        {{2.0, -1.7e308}, {2.0, 1.7e308}, {1.0, 0.0}, 1},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(orientation(k.a, k.b, k.c), k.turn) << k.a.x << " " << k.b.x << " " << k.c.x;
+        EXPECT_EQ(orientation(k.b, k.a, k.c), -k.turn);
+        EXPECT_EQ(orientation(k.b, k.c, k.a), k.turn);
+    }
+}
+
 /// Consecutive Fibonacci numbers (f, g) and (g, f + g) turn by one unit, however large: the nearest that
 /// whole numbers come to a line, on both sides of the size where doubles round their products.
 TEST(Predicates, TellTheTurnOfLongNearlyParallelSides) {

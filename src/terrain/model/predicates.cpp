@@ -182,14 +182,9 @@ namespace detail {
 
 int settled_orientation(Point a, Point b, Point c) {
     const Point u = b - a, v = c - a;
-    if (differs_exactly(b, a) && differs_exactly(c, a)) {
-        // A product with a factor nought is nought: the sign is the other one's, which its factors give. So
-        // are the turns of points that share a northing or an easting, as a profile's at exact stations.
-        if (u.x == 0.0 || v.y == 0.0) return -sign_of(u.y) * sign_of(v.x);
-        if (u.y == 0.0 || v.x == 0.0) return sign_of(u.x) * sign_of(v.y);
-        // Each product a whole number of grains below 2^52, and their difference below 2^53.
-        if (on_grain({u.x, u.y, v.x, v.y}, 26)) return sign_of(cross(u, v));
-    }
+    // Each product a whole number of grains below 2^52, and their difference below 2^53.
+    if (differs_exactly(b, a) && differs_exactly(c, a) && on_grain({u.x, u.y, v.x, v.y}, 26))
+        return sign_of(cross(u, v));
     return expanded_orientation(a, b, c);
 }
 
