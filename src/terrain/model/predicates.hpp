@@ -74,9 +74,9 @@ QORV_NEVER_INLINE int settled_in_circle(Point a, Point b, Point c, Point p);
 QORV_ALWAYS_INLINE int orientation(Point a, Point b, Point c) {
     const Point u = b - a, v = c - a;
     if (const auto sign = detail::filtered_orientation(u, v)) return *sign;
-    // A difference is nought only between equal coordinates and otherwise has the sign of the exact one, so
-    // a product with a factor nought is nought and the sign is the other one's: so the turns of points that
-    // share a northing or an easting, as a profile's at exact stations, are settled here.
+    // A difference is nought only between equal coordinates, and otherwise has the sign of the exact one. A
+    // product with a factor nought is then nought, and the sign is the other product's: the turns of points
+    // that share a northing or an easting, as a profile's at exact stations, are settled here.
     const auto sign_of = [](double value) { return (value > 0.0) - (value < 0.0); };
     if (u.x == 0.0 || v.y == 0.0) return -sign_of(u.y) * sign_of(v.x);
     if (u.y == 0.0 || v.x == 0.0) return sign_of(u.x) * sign_of(v.y);

@@ -118,8 +118,8 @@ bool copies_of_one(std::span<const Ranked> group, std::span<const Point> points)
 }
 
 /// Brings the points of one crowded cell into order by halving them across their longer side again and again,
-/// which a cluster needs. Copies of one point need no halving: a million of
-/// them took 0.32 s halved to the end, and 0.20 s left whole.
+/// which a cluster needs. Copies of one point need no halving: a million of them took 0.32 s halved to the
+/// end, and 0.20 s left whole.
 void halve(std::span<Ranked> group, std::span<const Point> points) {
     if (group.size() <= SMALL_GROUP) return;
     Box box{points[group.front().number], points[group.front().number]};
