@@ -137,8 +137,6 @@ bool on_grain(std::initializer_list<double> differences, int bits) {
     return true;
 }
 
-int sign_of(double value) { return value > 0.0 ? 1 : value < 0.0 ? -1 : 0; }
-
 Expansion exact_cross(Point u, Point v) {
     return Expansion::product(u.x, v.y) - Expansion::product(u.y, v.x);
 }

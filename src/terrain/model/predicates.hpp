@@ -31,6 +31,9 @@ constexpr double CIRCLE_ERROR = 0x1p-49;
 /// Far more than a product can lose by underflow, where the error is no longer a share of the value.
 constexpr double UNDERFLOW_ERROR = 0x1p-1000;
 
+/// 1, -1 or 0 as the value is positive, negative or nought.
+constexpr int sign_of(double value) { return value > 0.0 ? 1 : value < 0.0 ? -1 : 0; }
+
 /// The cross product with both of its terms taken positive.
 inline double cross_terms(Point u, Point v) { return std::abs(u.x * v.y) + std::abs(u.y * v.x); }
 
@@ -77,7 +80,7 @@ QORV_ALWAYS_INLINE int orientation(Point a, Point b, Point c) {
     // A difference is nought only between equal coordinates, and otherwise has the sign of the exact one. A
     // product with a factor nought is then nought, and the sign is the other product's: the turns of points
     // that share a northing or an easting, as a profile's at exact stations, are settled here.
-    const auto sign_of = [](double value) { return (value > 0.0) - (value < 0.0); };
+    using detail::sign_of;
     if (u.x == 0.0 || v.y == 0.0) return -sign_of(u.y) * sign_of(v.x);
     if (u.y == 0.0 || v.x == 0.0) return sign_of(u.x) * sign_of(v.y);
     return detail::settled_orientation(a, b, c);

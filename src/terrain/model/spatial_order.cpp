@@ -187,8 +187,12 @@ std::vector<Placement> spatial_order(std::span<const Point> points) {
     // grid with 0.1 mm of noise, the missing tenth written as 0 0, lie in 13 cells of 113 m; halving them
     // took 5 % of the build, and on the curve the whole build takes 4 % less.
     by_cell(by_rank, [&](std::span<Ranked> cell) {
-        if (cell.size() < CROWDED || copies_of_one(cell, points)) {
+        if (cell.size() < CROWDED) {
             halve(cell, points);
+            return;
+        }
+        if (copies_of_one(cell, points)) {
+            latest_first(cell);
             return;
         }
         for (Ranked& item : cell) item.cell = place_of(points[item.number], true);
