@@ -256,8 +256,13 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
     // How many of the points walked, latest first, the walk took with none skipped between them.
     std::size_t unbroken = SIZE_MAX;
     SideCircles::Place latest_place{};
-    const auto inside_latest = [&](const SideCircles::Place& place, Index vertex) {
-        const std::optional<bool> within = SideCircles::inside(place, latest_place);
+    // The place walked last is handed in, not shared with the walk: a shared place lives in memory, and each
+    // step that copied a new place there loaded it in halves that each spanned two stores of its parts. The
+    // processor cannot pass two stores on to one load, so the step waited for them to reach the cache, which
+    // took a tenth of the time along scan lines and rows of 100,000 points.
+    const auto inside_latest = [&](const SideCircles::Place& place, const SideCircles::Place& latest_at,
+                                   Index vertex) {
+        const std::optional<bool> within = SideCircles::inside(place, latest_at);
         return within ? *within : inside(latest, vertex);
     };
     // The walk goes down from the maker no further than its length, the points that went in in order, or the
@@ -346,13 +351,13 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
         short_of_side = 0;
         // A point inside the circle of the one walked before it is older than that one, which then made no
         // face of the run. A walk that skips takes it in place of all such.
-        if (latest != maker && inside_latest(place, vertex)) {
+        if (latest != maker && inside_latest(place, latest_place, vertex)) {
             if (!skipping) break;
             do {
                 walked_.pop_back();
                 latest = walked_.empty() ? maker : by_number_[walked_.back()];
                 latest_place = circles.place(vertices_[latest].at);
-            } while (latest != maker && inside_latest(place, vertex));
+            } while (latest != maker && inside_latest(place, latest_place, vertex));
             unbroken = std::min(unbroken, walked_.size());
         }
         walked_.push_back(last - 1);

@@ -1,7 +1,6 @@
 #include "terrain/model/walk_blocks.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -97,7 +96,9 @@ bool WalkBlocks::passes(Point a, Point b, Point latest, const Block& block) cons
     Box points = block.points;
     points.include(latest);
     const auto [px, py] = from_a(points);
-    if (!std::ranges::all_of(std::array{ex, ey, px, py}, sound_range)) return false;
+    // Range by range: an array of them would be copied through memory, two stores to each load, which the
+    // processor cannot pass on and so waits for.
+    if (!(sound_range(ex) && sound_range(ey) && sound_range(px) && sound_range(py))) return false;
     if (block.points.holds_anything()) {
         Box steps = block.steps;
         steps.include(block.top - latest);
