@@ -257,9 +257,9 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
     std::size_t unbroken = SIZE_MAX;
     SideCircles::Place latest_place{};
     // The place walked last is handed in, not shared with the walk: a shared place lives in memory, and each
-    // step that copied a new place there loaded it in halves that each spanned two stores of its parts. The
-    // processor cannot pass two stores on to one load, so the step waited for them to reach the cache, which
-    // took a tenth of the time along scan lines and rows of 100,000 points.
+    // step that copied a new place there loaded it 16 bytes at a time, each load across two stores of its
+    // parts. The processor cannot pass two stores on to one load, so the step waited for them to reach the
+    // cache, which took a tenth of the time along scan lines and rows of 100,000 points.
     const auto inside_latest = [&](const SideCircles::Place& place, const SideCircles::Place& latest_at,
                                    Index vertex) {
         const std::optional<bool> within = SideCircles::inside(place, latest_at);
