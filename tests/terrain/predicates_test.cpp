@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <random>
 #include <utility>
@@ -49,7 +50,10 @@ TEST(Predicates, SettleGridsAsWholeNumbersDo) {
                          grid.offset + static_cast<double>(whole.y) * grid.unit};
         };
         const auto pick_whole = [&] { return Whole{pick(random), pick(random)}; };
-        int ties = 0, beyond = 0, settled_beyond = 0;
+        int ties = 0, beyond = 0, settled_beyond = 0, settled_in_lanes = 0;
+        // The test before, which goes in the other lane of the tests two at a time.
+        std::array<Point, 3> before{};
+        int before_circle = 0;
         for (int k = 0; k < 20000; ++k) {
             Whole wa = pick_whole(), wb = pick_whole(), wc = pick_whole(), wp = pick_whole();
             // Of every three cases, one takes the corners of a rectangle, which lie on one circle, and one
@@ -72,6 +76,29 @@ TEST(Predicates, SettleGridsAsWholeNumbersDo) {
             const int circle = sign_of(lift(u) * cross(v, w) + lift(v) * cross(w, u) + lift(w) * cross(u, v));
             ASSERT_EQ(in_circle(a, b, c, p), circle);
             ties += (turn == 0) + (circle == 0);
+            // Two at a time, in the processor's lanes and in plain doubles: what the quick bound settles is
+            // the exact sign, and no tie is settled.
+            const std::array<Point, 3> less_p{a - p, b - p, c - p};
+            const auto lanes = [&](auto of) {
+                using Lanes = decltype(of);
+                const auto lane = [&](std::size_t corner, double Point::*coordinate) {
+                    return Lanes(less_p[corner].*coordinate, before[corner].*coordinate);
+                };
+                return detail::roughly_in_circles(lane(0, &Point::x), lane(0, &Point::y), lane(1, &Point::x),
+                                                  lane(1, &Point::y), lane(2, &Point::x), lane(2, &Point::y));
+            };
+            for (const detail::TwoSigns signs :
+                 {lanes(detail::TwoLanes(0.0)), lanes(detail::PlainLanes(0.0))}) {
+                const int expected[] = {circle, before_circle};
+                for (unsigned test = 0; test < 2; ++test) {
+                    if ((signs.settled >> test & 1) == 0) continue;
+                    ASSERT_NE(expected[test], 0);
+                    ASSERT_EQ((signs.inside >> test & 1) != 0, expected[test] > 0);
+                }
+                settled_in_lanes += signs.settled & 1;
+            }
+            before = less_p;
+            before_circle = circle;
             // The circles through ab: c's turn, and with both beyond the side, whether p lies inside c's
             // circle.
             const SideCircles circles(a, b);
@@ -94,6 +121,7 @@ TEST(Predicates, SettleGridsAsWholeNumbersDo) {
         // Settled but where rounding has no bound, or the points lie on one circle.
         if (grid.unit == 1.0 && grid.offset != 1e15) {
             EXPECT_GT(settled_beyond, beyond / 2);
+            EXPECT_GT(settled_in_lanes, 10000);
         }
     }
 }
