@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
+#include <span>
 #include <utility>
 
 #include "common/prefetch.hpp"
@@ -594,25 +595,26 @@ void Triangulation::sort_rim() {
     const auto slots = static_cast<std::size_t>(3 * births_ + 3 - lowest);
     filled_.assign((slots + WORD - 1) / WORD, 0);
     if (in_slot_.size() < slots) in_slot_.resize(slots);
-    ordered_.clear();
     // Through pointers of their own: after each store through a vector's, the vector's pointer is read again.
+    ordered_.resize(rim_.size());
+    Rim* const ordered = ordered_.data();
     std::uint64_t* const filled = filled_.data();
     Index* const in_slot = in_slot_.data();
+    std::size_t taken = 0;
     for (std::size_t i = 0; i < rim_.size(); ++i) {
         const std::uint64_t turn = rim_[i].turn;
         if (turn < lowest) {
-            ordered_.push_back(rim_[i]);
+            ordered[taken++] = rim_[i];
             continue;
         }
         const auto slot = static_cast<std::size_t>(turn - lowest);
         filled[slot / WORD] |= std::uint64_t{1} << slot % WORD;
         in_slot[slot] = static_cast<Index>(i);
     }
-    std::ranges::sort(ordered_, {}, &Rim::turn);
+    std::ranges::sort(std::span(ordered, taken), {}, &Rim::turn);
     for (std::size_t word = 0; word < filled_.size(); ++word) {
-        for (std::uint64_t bits = filled_[word]; bits != 0; bits &= bits - 1)
-            ordered_.push_back(
-                rim_[in_slot_[word * WORD + static_cast<std::size_t>(std::countr_zero(bits))]]);
+        for (std::uint64_t bits = filled[word]; bits != 0; bits &= bits - 1)
+            ordered[taken++] = rim_[in_slot[word * WORD + static_cast<std::size_t>(std::countr_zero(bits))]];
     }
     rim_.swap(ordered_);
 }
