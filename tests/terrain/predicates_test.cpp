@@ -76,16 +76,17 @@ TEST(Predicates, SettleGridsAsWholeNumbersDo) {
             const int circle = sign_of(lift(u) * cross(v, w) + lift(v) * cross(w, u) + lift(w) * cross(u, v));
             ASSERT_EQ(in_circle(a, b, c, p), circle);
             ties += (turn == 0) + (circle == 0);
-            // Two at a time, in the processor's lanes and in plain doubles: what the quick bound settles is
-            // the exact sign, and no tie is settled.
+            // Two at a time, in the processor's lanes and in plain doubles: what the filters settle is the
+            // exact sign, and no tie is settled.
             const std::array<Point, 3> less_p{a - p, b - p, c - p};
             const auto lanes = [&](auto of) {
                 using Lanes = decltype(of);
                 const auto lane = [&](std::size_t corner, double Point::*coordinate) {
                     return Lanes(less_p[corner].*coordinate, before[corner].*coordinate);
                 };
-                return detail::roughly_in_circles(lane(0, &Point::x), lane(0, &Point::y), lane(1, &Point::x),
-                                                  lane(1, &Point::y), lane(2, &Point::x), lane(2, &Point::y));
+                return detail::filtered_in_circles(lane(0, &Point::x), lane(0, &Point::y), lane(1, &Point::x),
+                                                   lane(1, &Point::y), lane(2, &Point::x),
+                                                   lane(2, &Point::y));
             };
             for (const detail::TwoSigns signs :
                  {lanes(detail::TwoLanes(0.0)), lanes(detail::PlainLanes(0.0))}) {
@@ -95,6 +96,9 @@ TEST(Predicates, SettleGridsAsWholeNumbersDo) {
                     ASSERT_NE(expected[test], 0);
                     ASSERT_EQ((signs.inside >> test & 1) != 0, expected[test] > 0);
                 }
+                // The filters are those of one test at a time.
+                ASSERT_EQ((signs.settled & 1) != 0,
+                          detail::filtered_in_circle(less_p[0], less_p[1], less_p[2]).has_value());
                 settled_in_lanes += signs.settled & 1;
             }
             before = less_p;

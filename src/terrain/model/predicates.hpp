@@ -65,21 +65,29 @@ QORV_ALWAYS_INLINE std::optional<int> filtered_in_circle(Point u, Point v, Point
     return std::nullopt;
 }
 
-/// Of two circle tests of one point, the signs that the bound from the squared lengths settles: the first
-/// bound of `filtered_in_circle`, each lane given the corners less the point, `u`, `v` and `w` of its test.
-/// Bit 0 of `settled` is the first test's, bit 1 the second's, and `inside` has the same bits where the
-/// sign is positive. A cavity's flood tests the two faces beyond a face together.
+/// Of two circle tests, the signs that the filters of `filtered_in_circle` settle, each lane given the
+/// corners less the point, `u`, `v` and `w` of its test: bit 0 of `settled` for the first test, bit 1 for the
+/// second, and the same bits of `inside` where that sign is positive. A cavity's flood tests the two faces
+/// beyond a face together.
 struct TwoSigns {
     unsigned settled, inside;
 };
 template <class Lanes = TwoLanes>
-QORV_ALWAYS_INLINE TwoSigns roughly_in_circles(Lanes ux, Lanes uy, Lanes vx, Lanes vy, Lanes wx, Lanes wy) {
+QORV_ALWAYS_INLINE TwoSigns filtered_in_circles(Lanes ux, Lanes uy, Lanes vx, Lanes vy, Lanes wx, Lanes wy) {
     const Lanes uu = ux * ux + uy * uy, vv = vx * vx + vy * vy, ww = wx * wx + wy * wy;
     const Lanes determinant = uu * (vx * wy - vy * wx) + vv * (wx * uy - wy * ux) + ww * (ux * vy - uy * vx);
-    const Lanes lengths = uu + vv + ww;
-    const Lanes bound =
-        Lanes(CIRCLE_ERROR / 2) * lengths * lengths + Lanes(UNDERFLOW_ERROR) * (1.0 + lengths);
-    return {greater(magnitude(determinant), bound), greater(determinant, 0.0)};
+    const Lanes lengths = uu + vv + ww, size = magnitude(determinant),
+                underflow = Lanes(UNDERFLOW_ERROR) * (1.0 + lengths);
+    unsigned settled = greater(size, Lanes(CIRCLE_ERROR / 2) * lengths * lengths + underflow);
+    if (settled != 3) {
+        const auto cross_terms = [](Lanes ax, Lanes ay, Lanes bx, Lanes by) {
+            return magnitude(ax * by) + magnitude(ay * bx);
+        };
+        const Lanes terms = uu * cross_terms(vx, vy, wx, wy) + vv * cross_terms(wx, wy, ux, uy) +
+                            ww * cross_terms(ux, uy, vx, vy);
+        settled |= greater(size, Lanes(CIRCLE_ERROR) * terms + underflow);
+    }
+    return {settled, greater(determinant, 0.0)};
 }
 
 /// The rare signs that the filters leave open: in doubles where the points stand on a fine enough grain, else

@@ -537,11 +537,11 @@ void Triangulation::dig_cavity(Index vertex, Index first) {
             const Face& other = beyond(1);
             const Point a = corner(one, 0), b = corner(one, 1), c = corner(one, 2);
             const Point d = corner(other, 0), e = corner(other, 1), f = corner(other, 2);
-            const auto [settled, inside] = detail::roughly_in_circles(
+            const auto [settled, inside] = detail::filtered_in_circles(
                 TwoLanes(a.x, d.x) - px, TwoLanes(a.y, d.y) - py, TwoLanes(b.x, e.x) - px,
                 TwoLanes(b.y, e.y) - py, TwoLanes(c.x, f.x) - px, TwoLanes(c.y, f.y) - py);
-            holds[standing[0]] = (settled & 1) != 0 ? (inside & 1) != 0 : circle_holds(one, vertex, p);
-            holds[standing[1]] = (settled & 2) != 0 ? (inside & 2) != 0 : circle_holds(other, vertex, p);
+            holds[standing[0]] = (settled & 1) != 0 ? (inside & 1) != 0 : circle_holds_settled(one, vertex);
+            holds[standing[1]] = (settled & 2) != 0 ? (inside & 2) != 0 : circle_holds_settled(other, vertex);
             if (count == 3) holds[standing[2]] = circle_holds(beyond(2), vertex, p);
         } else if (count == 1) {
             holds[standing[0]] = circle_holds(beyond(0), vertex, p);
