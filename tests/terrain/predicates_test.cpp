@@ -88,8 +88,7 @@ TEST(Predicates, SettleGridsAsWholeNumbersDo) {
                                                    lane(1, &Point::y), lane(2, &Point::x),
                                                    lane(2, &Point::y));
             };
-            for (const detail::TwoSigns signs :
-                 {lanes(detail::TwoLanes(0.0)), lanes(detail::PlainLanes(0.0))}) {
+            for (const detail::Signs signs : {lanes(detail::TwoLanes(0.0)), lanes(detail::PlainLanes(0.0))}) {
                 const int expected[] = {circle, before_circle};
                 for (unsigned test = 0; test < 2; ++test) {
                     if ((signs.settled >> test & 1) == 0) continue;

@@ -46,40 +46,27 @@ QORV_ALWAYS_INLINE std::optional<int> filtered_orientation(Point u, Point v) {
     return std::nullopt;
 }
 
-QORV_ALWAYS_INLINE std::optional<int> filtered_in_circle(Point u, Point v, Point w) {
-    const double uu = dot(u, u), vv = dot(v, v), ww = dot(w, w);
-    const double determinant = rounded_in_circle(u, v, w);
+/// Of one circle test or of two, the signs that the filters settle, each lane given the corners less the
+/// point, `u`, `v` and `w` of its test: a bit a lane of `settled`, the first lane's bit 0, and the same bits
+/// of `inside` where that sign is positive. A cavity's flood tests the two faces beyond a face together.
+struct Signs {
+    unsigned settled, inside;
+};
+template <class Lanes>
+QORV_ALWAYS_INLINE Signs filtered_in_circles(Lanes ux, Lanes uy, Lanes vx, Lanes vy, Lanes wx, Lanes wy) {
+    const Lanes uu = ux * ux + uy * uy, vv = vx * vx + vy * vy, ww = wx * wx + wy * wy;
+    const Lanes determinant = uu * (vx * wy - vy * wx) + vv * (wx * uy - wy * ux) + ww * (ux * vy - uy * vx);
     // The two terms of a cross product, taken positive, sum to at most the product of the two lengths, and
     // so to half the sum of the squared lengths. The sum of the determinant's terms is then at most
     // uu vv + vv ww + ww uu, which is at most a third of the square of uu + vv + ww; half that square leaves
     // room for its own rounding. This bound takes eight operations, the sum of the terms twenty-six, and it
     // settles 96 % of the tests along profiles of 20,000 points and all but one in a thousand along a road's
     // cross-sections, whose points remake long fans in order: a million of those took 5 % less time.
-    const double lengths = uu + vv + ww;
-    if (std::abs(determinant) > CIRCLE_ERROR / 2 * lengths * lengths + UNDERFLOW_ERROR * (1.0 + lengths))
-        return determinant > 0.0 ? 1 : -1;
-    const double terms = uu * cross_terms(v, w) + vv * cross_terms(w, u) + ww * cross_terms(u, v);
+    const Lanes lengths = uu + vv + ww, size = magnitude(determinant);
     // What one factor lost by underflow is multiplied by the other, which the squared lengths bound.
-    const double error = CIRCLE_ERROR * terms + UNDERFLOW_ERROR * (1.0 + lengths);
-    if (std::abs(determinant) > error) return determinant > 0.0 ? 1 : -1;
-    return std::nullopt;
-}
-
-/// Of two circle tests, the signs that the filters of `filtered_in_circle` settle, each lane given the
-/// corners less the point, `u`, `v` and `w` of its test: bit 0 of `settled` for the first test, bit 1 for the
-/// second, and the same bits of `inside` where that sign is positive. A cavity's flood tests the two faces
-/// beyond a face together.
-struct TwoSigns {
-    unsigned settled, inside;
-};
-template <class Lanes = TwoLanes>
-QORV_ALWAYS_INLINE TwoSigns filtered_in_circles(Lanes ux, Lanes uy, Lanes vx, Lanes vy, Lanes wx, Lanes wy) {
-    const Lanes uu = ux * ux + uy * uy, vv = vx * vx + vy * vy, ww = wx * wx + wy * wy;
-    const Lanes determinant = uu * (vx * wy - vy * wx) + vv * (wx * uy - wy * ux) + ww * (ux * vy - uy * vx);
-    const Lanes lengths = uu + vv + ww, size = magnitude(determinant),
-                underflow = Lanes(UNDERFLOW_ERROR) * (1.0 + lengths);
+    const Lanes underflow = Lanes(UNDERFLOW_ERROR) * (1.0 + lengths);
     unsigned settled = greater(size, Lanes(CIRCLE_ERROR / 2) * lengths * lengths + underflow);
-    if (settled != 3) {
+    if (settled != ALL_LANES<Lanes>) {
         const auto cross_terms = [](Lanes ax, Lanes ay, Lanes bx, Lanes by) {
             return magnitude(ax * by) + magnitude(ay * bx);
         };
@@ -88,6 +75,12 @@ QORV_ALWAYS_INLINE TwoSigns filtered_in_circles(Lanes ux, Lanes uy, Lanes vx, La
         settled |= greater(size, Lanes(CIRCLE_ERROR) * terms + underflow);
     }
     return {settled, greater(determinant, 0.0)};
+}
+
+QORV_ALWAYS_INLINE std::optional<int> filtered_in_circle(Point u, Point v, Point w) {
+    const Signs signs = filtered_in_circles(u.x, u.y, v.x, v.y, w.x, w.y);
+    if (signs.settled == 0) return std::nullopt;
+    return signs.inside != 0 ? 1 : -1;
 }
 
 /// The rare signs that the filters leave open: in doubles where the points stand on a fine enough grain, else

@@ -13,6 +13,17 @@
 
 namespace qorv::terrain::detail {
 
+/// A plain double as a single lane, for the code written once for one test and for two.
+inline double magnitude(double a) { return std::abs(a); }
+/// 1 where `a` is greater than `b`; 0 for NaN.
+inline unsigned greater(double a, double b) { return a > b ? 1u : 0u; }
+
+/// The bits that `greater` sets where every lane is greater.
+template <class Lanes>
+inline constexpr unsigned ALL_LANES = 3;
+template <>
+inline constexpr unsigned ALL_LANES<double> = 1;
+
 /// The lanes as two plain doubles, where the processor offers no pair of them.
 class PlainLanes {
 public:
