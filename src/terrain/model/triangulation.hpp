@@ -820,11 +820,14 @@ private:
     /// The apex that the last search across a side to an enclosing corner found, where it was a point.
     Index corner_apex_ = NO_INDEX;
 
-    // Of the current insertion; members only to keep their memory.
-    std::vector<Index> cavity_;
+    // Of the current insertion; members only to keep their memory. The faces of the cavity and the sides of
+    // its rim are the first `in_cavity_` and `in_rim_` of their lists, which keep their room from point to
+    // point, as the flood's does: emptied and filled again, they write nothing but their items.
+    std::vector<Index> cavity_, flood_;
+    std::vector<Rim> rim_;
+    std::size_t in_cavity_ = 0, in_rim_ = 0;
     std::vector<Index> stack_;
     std::vector<Index> younger_;
-    std::vector<Rim> rim_;
     std::vector<Rim> ordered_;  ///< the rim in the order of age, the older sides first
     /// Of the slots of the latest turns, those that a side of the rim takes, and its place in the rim.
     std::vector<std::uint64_t> filled_;
