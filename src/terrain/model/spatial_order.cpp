@@ -164,15 +164,22 @@ std::vector<Placement> spatial_order(std::span<const Point> points) {
     const Box box = *bounds(points);
     std::vector<Ranked> by_rank(count);
     const double extent = std::max(0.5 * box.max.x - 0.5 * box.min.x, 0.5 * box.max.y - 0.5 * box.min.y);
-    const auto place_of = [&](Point point, bool inner) {
-        double across = 0.0, up = 0.0;
-        const std::uint32_t column = cell_along(point.x, box.min.x, extent, across);
-        const std::uint32_t row = cell_along(point.y, box.min.y, extent, up);
-        std::uint32_t state = 0;
-        const std::uint32_t place = place_on_curve(column, row, state);
-        return inner ? place_on_curve(inner_cell(across), inner_cell(up), state) : place;
+    // A point's cell, and its place inside it.
+    struct InCell {
+        std::uint32_t column, row;
+        double across, up;
     };
-    for (Index i = 0; i < count; ++i) by_rank[i] = {place_of(points[i], false), i};
+    const auto in_cell = [&](Point point) {
+        InCell cell{};
+        cell.column = cell_along(point.x, box.min.x, extent, cell.across);
+        cell.row = cell_along(point.y, box.min.y, extent, cell.up);
+        return cell;
+    };
+    for (Index i = 0; i < count; ++i) {
+        const InCell cell = in_cell(points[i]);
+        std::uint32_t state = 0;
+        by_rank[i] = {place_on_curve(cell.column, cell.row, state), i};
+    }
     sort_by_cell(by_rank);
     const auto by_cell = [](std::span<Ranked> items, auto each) {
         for (auto begin = items.begin(); begin != items.end();) {
@@ -195,7 +202,15 @@ std::vector<Placement> spatial_order(std::span<const Point> points) {
             latest_first(cell);
             return;
         }
-        for (Ranked& item : cell) item.cell = place_of(points[item.number], true);
+        // The curve goes on through the cell's own cells as it entered the cell, which all its points share.
+        const InCell first = in_cell(points[cell.front().number]);
+        std::uint32_t entered = 0;
+        place_on_curve(first.column, first.row, entered);
+        for (Ranked& item : cell) {
+            const InCell inside = in_cell(points[item.number]);
+            std::uint32_t state = entered;
+            item.cell = place_on_curve(inner_cell(inside.across), inner_cell(inside.up), state);
+        }
         sort_by_cell(cell);
         by_cell(cell, [&](std::span<Ranked> inner) { halve(inner, points); });
     });
