@@ -131,27 +131,24 @@ TEST(WalkBlocks, TakeABlockOnlyWhereTheWalkWouldTakeEachPoint) {
             // A walk from each multiple of the blocks' size, as far as they take it.
             for (Index start = (count - 1) / 16 * 16; start >= 16; start -= 16) {
                 if (walk.copies[start]) continue;
-                for (const bool with_copies : {false, true}) {
-                    Index last = start, latest = start;
-                    for (Index passed; (passed = blocks.passed(a_place, b_place, places[latest], last, 5,
-                                                               with_copies)) != last;
-                         last = passed) {
-                        ASSERT_LT(passed, last) << walk.name;
-                        ASSERT_GE(passed, 5u) << walk.name;
-                        for (Index number = last; number-- > passed;) {
-                            const Point p = walk.points[number], q = walk.points[latest];
-                            if (walk.copies[number]) {
-                                ASSERT_TRUE(with_copies) << walk.name;
-                                ASSERT_LT(orientation(a, b, p), 0) << walk.name << ", copy " << number;
-                                ASSERT_LT(in_circle(a, b, q, p), 0) << walk.name << ", copy " << number;
-                                continue;
-                            }
-                            ASSERT_GT(orientation(a, b, p), 0) << walk.name << ", point " << number;
-                            ASSERT_LT(in_circle(a, b, q, p), 0) << walk.name << ", point " << number;
-                            latest = number;
+                Index last = start, latest = start;
+                for (Index passed;
+                     (passed = blocks.passed(a_place, b_place, places[latest], last, 5)) != last;
+                     last = passed) {
+                    ASSERT_LT(passed, last) << walk.name;
+                    ASSERT_GE(passed, 5u) << walk.name;
+                    for (Index number = last; number-- > passed;) {
+                        const Point p = walk.points[number], q = walk.points[latest];
+                        if (walk.copies[number]) {
+                            ASSERT_LT(orientation(a, b, p), 0) << walk.name << ", copy " << number;
+                            ASSERT_LT(in_circle(a, b, q, p), 0) << walk.name << ", copy " << number;
+                            continue;
                         }
-                        taken += last - passed;
+                        ASSERT_GT(orientation(a, b, p), 0) << walk.name << ", point " << number;
+                        ASSERT_LT(in_circle(a, b, q, p), 0) << walk.name << ", point " << number;
+                        latest = number;
                     }
+                    taken += last - passed;
                 }
             }
         }

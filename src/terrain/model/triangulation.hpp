@@ -561,6 +561,7 @@ private:
     /// younger than the earliest of its copies, the one that the mesh kept or the first of its group. The
     /// walks ask it of each point that they take.
     bool replaces_copy(Index vertex) const { return !replacing_.empty() && replacing_[vertex] != 0; }
+    Index earliest_taken(Index low, Index high) const;
     Index below_past_copies(Index number) const;
     Run copies_below(const Made& face);
     Index earliest_copy_after(Index vertex, Age ends) const;

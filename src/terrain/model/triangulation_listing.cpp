@@ -271,10 +271,13 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
         {in_order_, number - std::min(number, walk), static_cast<Index>(std::max<Age>(ends, 2) - 2)});
     // Along a row nearly every point walked lies clearly beyond the side and clearly outside the circle of
     // the one walked before it, and is taken as plainly as that. The loop below goes on from the first point
-    // that is not so clear. Those it takes follow one another down from the maker, and are kept once it ends.
-    // Where the walk takes the maker of the side's latest run, the rest is that run: each point walked lies
-    // beyond the side and inside the circle of the face that the one before it made there, and the side,
-    // standing at both makers, stood between them, so each of them made the face again.
+    // that is not so clear. Those it takes follow one another down from the maker, past the copies that it
+    // passes by, and are kept once it ends: along a grid whose missing points were written as 0 0, one point
+    // in ten is such a copy, and each had handed the rest of the walk to the loop below (at 100,000 points
+    // of a 0.1 mm grid so written, 0.225 -> 0.215 s in the core). Where the walk takes the maker of the
+    // side's latest run, the rest is that run: each point walked lies beyond the side and inside the circle
+    // of the face that the one before it made there, and the side, standing at both makers, stood between
+    // them, so each of them made the face again; the copies passed by left the face as it was.
     const SideRun* known = side_runs_.find(side_key(a, b));
     const Index joins = known != nullptr && known->maker < number ? known->maker : NO_INDEX;
     // Past the first few points, whole blocks of points may be taken at once. Where the blocks' boxes leave
@@ -282,15 +285,15 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
     Index blocks_from = number - std::min(number, first_blocks()), blocks_apart = WalkBlocks::FIRST;
     const Point a_place = frame_.of(from.at), b_place = frame_.of(to.at);
     // Of the blocks that end where the walk stands, the largest that it may take: where it begins, or `last`.
-    const auto pass_block = [&](Index lowest, bool with_copies) {
+    const auto pass_block = [&](Index lowest) {
         if (last > blocks_from || last % WalkBlocks::FIRST != 0) return last;
         if (!walk_blocks_) {
             walked_before_blocks_ += WalkBlocks::FIRST;
             if (walked_before_blocks_ < BLOCKS_AFTER * std::uint64_t{point_count_}) return last;
             plant_walk_blocks();
         }
-        const Index passed = walk_blocks_->passed(a_place, b_place, frame_.of(vertices_[latest].at), last,
-                                                  lowest, with_copies);
+        const Index passed =
+            walk_blocks_->passed(a_place, b_place, frame_.of(vertices_[latest].at), last, lowest);
         if (passed == last) {
             blocks_from = last - std::min(last, blocks_apart);
             blocks_apart *= 2;
@@ -299,16 +302,26 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
         }
         return passed;
     };
+    // A copy short of the side and outside the circle of the point taken last leaves the face as it was.
+    const auto passes_by = [&](Index copy) {
+        return !beyond(copy) && in_circle(from.at, to.at, vertices_[latest].at, vertices_[copy].at) < 0;
+    };
     // None of them goes past the maker of that run.
     const Index lowest = joins != NO_INDEX ? std::max(walk_end, joins) : walk_end;
     while (last > walk_end) {
-        if (const Index passed = pass_block(lowest, false); passed != last) {
+        if (const Index passed = pass_block(lowest); passed != last) {
+            if (const Index taken = earliest_taken(passed, last); taken != NO_INDEX) {
+                latest = by_number_[taken];
+                latest_place = circles.place(vertices_[latest].at);
+            }
             last = passed;
-            latest = by_number_[last];
-            latest_place = circles.place(vertices_[latest].at);
         } else {
             const Index vertex = by_number_[last - 1];
-            if (replaces_copy(vertex)) break;
+            if (replaces_copy(vertex)) {
+                if (!passes_by(vertex)) break;
+                --last;
+                continue;
+            }
             const SideCircles::Place place = circles.place(vertices_[vertex].at);
             if (SideCircles::turn(place) != 1) break;
             if (latest != maker && SideCircles::inside(place, latest_place) != false) break;
@@ -316,7 +329,7 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
             latest_place = place;
             --last;
         }
-        if (last == joins) {
+        if (last == joins && !replaces_copy(by_number_[last])) {
             step(number - last);
             return kept_run(a, b, number, known->run);
         }
@@ -324,7 +337,7 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
     walked_.start(number, last);
     for (; last > walk_end; --last) {
         // Whole blocks, their copies passed by.
-        for (Index passed; (passed = pass_block(walk_end, true)) != last; last = passed) {
+        for (Index passed; (passed = pass_block(walk_end)) != last; last = passed) {
             walked_.push_down_from(last, passed);
             if (!walked_.empty() && walked_.back() < last) {
                 latest = by_number_[walked_.back()];
@@ -335,8 +348,7 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
         if (last == walk_end) break;
         const Index vertex = by_number_[last - 1];
         if (replaces_copy(vertex)) {
-            if (beyond(vertex) || in_circle(from.at, to.at, vertices_[latest].at, vertices_[vertex].at) >= 0)
-                break;
+            if (!passes_by(vertex)) break;
             continue;
         }
         const SideCircles::Place place = circles.place(vertices_[vertex].at);
@@ -495,6 +507,13 @@ Index Triangulation::earliest_copy_after(Index vertex, Age ends) const {
     const auto after =
         std::ranges::upper_bound(group, ends, {}, [&](const auto& copy) { return age(copy.second); });
     return after != group.end() && age(after->second) < age(vertex) ? after->second : vertex;
+}
+
+/// The earliest of the points numbered from `low` to below `high` that walks take, or none.
+Index Triangulation::earliest_taken(Index low, Index high) const {
+    if (taken_by_walks_.empty()) return low;
+    const Index place = taken_below_[low];
+    return place < taken_below_[high] ? taken_by_walks_[place] : NO_INDEX;
 }
 
 /// The point numbered next below `number`, past the copies that a walk passes by.

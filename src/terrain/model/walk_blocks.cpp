@@ -64,14 +64,13 @@ std::vector<Point> WalkBlocks::add_level(const std::vector<Point>& earliest) {
     return earliest_above;
 }
 
-Index WalkBlocks::passed(Point a, Point b, Point latest, Index last, Index lowest, bool with_copies) const {
+Index WalkBlocks::passed(Point a, Point b, Point latest, Index last, Index lowest) const {
     std::size_t levels = 0;
     while (levels < levels_.size() && last % (FIRST << levels) == 0) ++levels;
     for (std::size_t level = levels; level-- > 0;) {
         const Index size = FIRST << level;
         if (last < lowest + size || last / size > levels_[level].size()) continue;
         const Block& block = levels_[level][last / size - 1];
-        if (!with_copies && block.copies.holds_anything()) continue;
         if (passes(a, b, latest, block)) return last - size;
     }
     return last;

@@ -62,10 +62,10 @@ public:
     }
 
     /// Of the blocks that end where a walk stands, at the point numbered `last`, a multiple of `FIRST`, the
-    /// largest that it may pass whole, holding no point numbered below `lowest` nor, unless `with_copies`, a
-    /// copy: the number where that block begins, or `last` where there is none. The side's ends and
-    /// `latest`, the place of the point that the walk took last, are given in the places' frame.
-    Index passed(Point a, Point b, Point latest, Index last, Index lowest, bool with_copies) const;
+    /// largest that it may pass whole, holding no point numbered below `lowest`: the number where that block
+    /// begins, or `last` where there is none. The side's ends and `latest`, the place of the point that the
+    /// walk took last, are given in the places' frame.
+    Index passed(Point a, Point b, Point latest, Index last, Index lowest) const;
 
 private:
     /// Each box holds nothing where the block has no such.
