@@ -273,11 +273,11 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
     // the one walked before it, and is taken as plainly as that. The loop below goes on from the first point
     // that is not so clear. Those it takes follow one another down from the maker, past the copies that it
     // passes by, and are kept once it ends: along a grid whose missing points were written as 0 0, one point
-    // in ten is such a copy, and each had handed the rest of the walk to the loop below (at 100,000 points
-    // of a 0.1 mm grid so written, 0.225 -> 0.215 s in the core). Where the walk takes the maker of the
-    // side's latest run, the rest is that run: each point walked lies beyond the side and inside the circle
-    // of the face that the one before it made there, and the side, standing at both makers, stood between
-    // them, so each of them made the face again; the copies passed by left the face as it was.
+    // in ten is such a copy, and each had handed the rest of the walk to the loop below. Where the walk takes
+    // the maker of the side's latest run, the rest is that run: each point walked lies beyond the side and
+    // inside the circle of the face that the one before it made there, and the side, standing at both
+    // makers, stood between them, so each of them made the face again; the copies passed by left the face as
+    // it was.
     const SideRun* known = side_runs_.find(side_key(a, b));
     const Index joins = known != nullptr && known->maker < number ? known->maker : NO_INDEX;
     // Past the first few points, whole blocks of points may be taken at once. Where the blocks' boxes leave
