@@ -320,8 +320,16 @@ private:
     /// of it a search of the tree: the runs of a survey's rows are as long as its noise is small, a few
     /// points at 10 cm and some tens at 1 mm. Where a comparison goes back past one walk, as along the whole
     /// row before on a grid whose enclosing corners a far point set far off, each next walk goes twice as
-    /// far, up to the longest.
-    static constexpr Index FEWEST_WALKED = 16, MOST_WALKED = 64, LONGEST_WALKED = 4096, LEAST_WALKED = 2;
+    /// far, bounded only by the points. Along profiles of 20,000 points, whose runs go back to the
+    /// profile's first point, walks of at most 4,096 points took most comparisons three turns, each with two
+    /// walks and a search of the tree for each; unbounded, the listing of 100,000 points walks 31,000 runs in
+    /// place of 70,000, and the call takes a third less.
+    static constexpr Index FEWEST_WALKED = 16, MOST_WALKED = 64, LEAST_WALKED = 2;
+    /// A walk twice as long, or all the points where those are fewer.
+    Index twice_as_far(Index walk) const {
+        return static_cast<Index>(
+            std::min<std::uint64_t>(2 * std::uint64_t{walk}, std::max(walk, point_count_)));
+    }
     /// A walk that skips the points short of the side ends past this many in a row, as at the end of a run
     /// along a row, where the rows before lie all short of it.
     static constexpr Index MOST_SKIPPED = 16;
@@ -329,15 +337,15 @@ private:
     /// A walk cut short by its length, its run going on past it, costs the comparison another turn and a
     /// search of the tree that finds the point next below, where a walk as long again costs a test a point.
     /// Where more than a third of the walks of `JUDGED` in a row were cut short, as along scan lines with
-    /// 0.1 mm of noise, nearly half of whose walks are, the first walk may be twice as long from then on, up
-    /// to `LONGEST_FIRST_WALK`. Along 1 mm scan lines one in seven are.
-    static constexpr Index JUDGED = 256, LONGEST_FIRST_WALK = 1024;
+    /// 0.1 mm of noise, nearly half of whose walks are, the first walk may be twice as long from then on.
+    /// Along 1 mm scan lines one in seven are.
+    static constexpr Index JUDGED = 256;
     Index most_walked_ = MOST_WALKED;
     Index walks_judged_ = 0, walks_cut_short_ = 0;
     void judge_walk(bool cut_short) {
         walks_cut_short_ += cut_short ? 1 : 0;
         if (++walks_judged_ < JUDGED) return;
-        if (3 * walks_cut_short_ > JUDGED) most_walked_ = std::min(2 * most_walked_, LONGEST_FIRST_WALK);
+        if (3 * walks_cut_short_ > JUDGED) most_walked_ = twice_as_far(most_walked_);
         walks_judged_ = walks_cut_short_ = 0;
     }
 

@@ -101,7 +101,7 @@ std::uint64_t Triangulation::birth_of(const Made& face) const {
 /// goes on so far is one of faces that the same points made again and again.
 bool Triangulation::older(Made one, Made other) {
     Parted parted{};
-    for (Index walk = first_walk(), turn = 0;; walk = std::min(2 * walk, LONGEST_WALKED), ++turn) {
+    for (Index walk = first_walk(), turn = 0;; walk = twice_as_far(walk), ++turn) {
         const Age one_maker = age(one[2]), other_maker = age(other[2]);
         if (one_maker != other_maker) return one_maker < other_maker;
         if (made_in_order(one[2])) return birth_of(one) < birth_of(other);
