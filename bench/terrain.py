@@ -127,14 +127,14 @@ def contour_lines(count):
     return points
 
 
-def breaklines_then_scattered(one_in=5, spacing=1.0):
-    """One point in `one_in` along breaklines, a point every `spacing` metres of each winding line in turn, the
-    lines spread evenly across the site, then the rest scattered over it."""
+def breaklines_then_scattered(share=0.2, spacing=1.0):
+    """That share of the points along breaklines, a point every `spacing` metres of each winding line in turn,
+    the lines spread evenly across the site, then the rest scattered over it."""
     def make(count):
         rng = random.Random(4)
         side = math.sqrt(count)  # about a point a square metre, as the scattered points have
         along = math.ceil(side / spacing)
-        lines, points = max(1, count // one_in // along), []
+        lines, points = max(1, round(count * share) // along), []
         for line in range(lines):
             y, wave, length = side * (line + 0.5) / lines, rng.uniform(0.5, 2), rng.uniform(20, 60)
             phase = rng.random()
@@ -227,9 +227,13 @@ SURVEYS = {
     # are in: the order then begins again.
     "road, 81 across at 0.5 m, every 10 m": road(81, 0.5, 10, 0.005, 33),
     "road, 201 across at 0.2 m, every 10 m": road(201, 0.2, 10, 0.005, 34),
-    # Breaklines with a point every 0.3 m, some 7 m apart, and as many points scattered after them: each point of
-    # a line remakes a fan back along the line before, whether they go in in order or in rounds.
-    "half the points on breaklines at 0.3 m, then scattered": breaklines_then_scattered(2, 0.3),
+    # Breaklines with a point every 0.3 m, some 7 m apart, and as many points scattered after them: in order each
+    # point of a line remakes a fan back along the line before, and in rounds each scattered point costs far more.
+    "half the points on breaklines at 0.3 m, then scattered": breaklines_then_scattered(0.5, 0.3),
+    # The same with nine in ten of the points on the lines: the scattered ones cost far more in rounds than in
+    # order, and along lines at 1 m the order is quick enough for the lines too.
+    "nine in ten points on breaklines at 0.3 m, then scattered": breaklines_then_scattered(0.9, 0.3),
+    "nine in ten points on breaklines at 1 m, then scattered": breaklines_then_scattered(0.9, 1.0),
     # Scan lines with hardly any noise, and short ones with little: in order the first line destroys few faces a
     # point and the second many, each of its points remaking a fan back along the line before.
     "0.01 mm scan lines of 10,000 points": scan_lines(10_000, 0.00001, 35),

@@ -252,6 +252,35 @@ std::vector<Point> profiles_sharing_northings(int length, double step, double ap
     return profiles;
 }
 
+/// Of `count` points over a square site of about a point a square metre, `on_lines` first along winding lines
+/// across it, a point every `spacing` metres, then the rest scattered; the last `lines_after` of those are
+/// along lines again.
+std::vector<Point> breaklines_then_scattered(std::size_t count, std::size_t on_lines, double spacing,
+                                             std::size_t lines_after = 0) {
+    std::mt19937_64 random(15);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double side = std::sqrt(static_cast<double>(count));
+    std::vector<Point> points;
+    const auto add_lines = [&](std::size_t total) {
+        const auto along = static_cast<std::size_t>(std::ceil(side / spacing));
+        const std::size_t lines = std::max<std::size_t>(1, total / along);
+        for (std::size_t line = 0; line < lines; ++line) {
+            const double y = side * (static_cast<double>(line) + 0.5) / static_cast<double>(lines);
+            const double wave = 0.5 + 1.5 * unit(random), length = 20 + 40 * unit(random);
+            const double phase = 2 * std::numbers::pi * unit(random);
+            for (std::size_t k = 0; k < along; ++k) {
+                const double x = spacing * static_cast<double>(k);
+                points.push_back({7.4e6 + x, 5.5e6 + y + wave * std::sin(x / length + phase)});
+            }
+        }
+    };
+    add_lines(on_lines);
+    while (points.size() < count - lines_after)
+        points.push_back({7.4e6 + side * unit(random), 5.5e6 + side * unit(random)});
+    add_lines(lines_after);
+    return points;
+}
+
 struct NamedSet {
     std::string name;
     std::vector<Point> points;
@@ -434,6 +463,30 @@ TEST(Triangulation, ListsTheSameAfterATrialOnTheFirstPoints) {
         ASSERT_LT(3 * 4 * Triangulation(points, count).points_in_order(), count);
         EXPECT_EQ(delaunay(points), inserted_in_order(points)) << count << " points";
     }
+}
+
+TEST(Triangulation, TakesTheLinesInRoundsWhereScatteredPointsFollow) {
+    // Half the points on breaklines at 0.3 m, then scattered ones: in order, each point of a line remakes a
+    // fan back along the line before. The lines go in by rounds, their mesh with the births that the order
+    // would have given its faces, and the scattered points go on in order. After the scattered points, more
+    // lines go in in order too. Where the points follow lines to the end, none of them go in so.
+    using detail::Triangulation;
+    for (const auto& points : {breaklines_then_scattered(24'000, 12'000, 0.3),
+                               breaklines_then_scattered(24'000, 12'000, 0.3, 2'000)}) {
+        const auto count = static_cast<Index>(points.size());
+        const Triangulation build(points, count);
+        EXPECT_GE(build.lines_in_rounds(), 11'500);
+        EXPECT_LE(build.lines_in_rounds(), 12'000);
+        EXPECT_EQ(build.points_in_order(), count);
+        EXPECT_EQ(delaunay(points), inserted_in_order(points)) << count << " points";
+    }
+    const std::vector<Point> lines = breaklines_then_scattered(24'000, 24'000, 0.3);
+    EXPECT_EQ(Triangulation(lines, static_cast<Index>(lines.size())).lines_in_rounds(), 0);
+    // Along lines at 1 m the order destroys fewer faces a point, and all the points keep it.
+    const std::vector<Point> wide = breaklines_then_scattered(60'000, 54'000, 1.0);
+    const Triangulation kept(wide, static_cast<Index>(wide.size()));
+    EXPECT_EQ(kept.lines_in_rounds(), 0);
+    EXPECT_EQ(kept.points_in_order(), wide.size());
 }
 
 }  // namespace

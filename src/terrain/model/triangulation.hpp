@@ -164,6 +164,8 @@ public:
                                                             std::uint64_t fan_steps = FAN_STEPS) &&;
     /// How many of the points went in in their order, the first of them.
     Index points_in_order() const { return in_order_; }
+    /// How many of the first points, those along lines, went in by rounds before the order went on.
+    Index lines_in_rounds() const { return lines_in_rounds_; }
     /// The steps a point that the listing may take; a trial, two thirds of them.
     std::uint64_t steps_allowed() const {
         const std::uint64_t worth = lately_ == 0 ? 0 : STEPS_PER_DESTROYED * destroyed_lately_ / lately_;
@@ -442,10 +444,18 @@ private:
     bool follows_plan() const;
     Index insert_in_order(std::span<const Placement> placements, Index from, Index most, Order order,
                           Index judged_from = LEAST_JUDGED / CLEARLY_MORE);
-    Triangulation(const Triangulation& main, std::span<const Placement> placed,
-                  std::span<const Point> points);
+    Triangulation(const Triangulation& main, std::span<const Placement> placed, std::span<const Point> points,
+                  bool gives_births = false);
     bool rounds_slower(std::span<const Placement> placements, std::span<const Point> points);
+    /// Whether the point numbered `i` lies within `reach` of one of the `BEFORE` points before it.
+    static constexpr std::size_t BEFORE = 3;
+    static bool near_one_before(std::span<const Point> points, std::size_t i, double reach);
+    double line_reach(std::span<const Point> points) const;
     bool rest_follows_lines(std::span<const Point> points) const;
+    Index end_of_lines(std::span<const Point> points) const;
+    void take_lines_in_rounds(std::span<const Placement> placements, std::span<const Point> points,
+                              Index end);
+    void give_births(std::span<const Made> listed_later);
     void insert_in_rounds();
     bool read_ahead(Ahead& ahead, Index inserted) const;
     void ask_for_corners(const Face& face) const;
@@ -609,6 +619,10 @@ private:
     Index last_made_;            ///< a face of the latest point, or in the rounds where the last walk ended
     bool trial_ = false;         ///< a trial of the rounds on the first of the points
     bool of_the_first_ = false;  ///< a trial on fewer than all the points, whose list is not kept
+    /// A build of the first points, those along lines, whose listing gives each face of their mesh, those at
+    /// the enclosing corners too, the birth that insertion in order would have given it.
+    bool gives_births_ = false;
+    Index lines_in_rounds_ = 0;
     /// Of such a trial, the points of the build of all of them in its spatial order, of which those numbered
     /// from the trial's count on are still to come.
     std::span<const Vertex> all_points_;

@@ -78,9 +78,10 @@ Triangulation::Triangulation(std::span<const Point> points, Index in_order, Orde
 }
 
 /// A trial of the rounds on the first of the points, which takes the mesh of those that went in in order from
-/// the main build, `placed` as it placed them, in its enclosing triangle, and goes on from there.
+/// the main build, `placed` as it placed them, in its enclosing triangle, and goes on from there. One that
+/// gives births takes the first points along lines, and hands nothing on but its mesh.
 Triangulation::Triangulation(const Triangulation& main, std::span<const Placement> placed,
-                             std::span<const Point> points)
+                             std::span<const Point> points, bool gives_births)
     : point_count_(static_cast<Index>(points.size())),
       vertices_(points.size() + 3),
       faces_(2 * points.size() + 1),
@@ -89,13 +90,15 @@ Triangulation::Triangulation(const Triangulation& main, std::span<const Placemen
       lately_(main.lately_),
       destroyed_lately_(main.destroyed_lately_),
       trial_(true),
-      of_the_first_(points.size() < main.point_count_),
+      of_the_first_(points.size() < main.point_count_ && !gives_births),
+      gives_births_(gives_births),
       remembered_below_(of_the_first_ ? point_count_ : 0),
       frame_(main.frame_) {
     // A trial of all the points places them as the main build did.
+    const bool all = points.size() == main.point_count_;
     std::vector<Placement> own;
-    if (of_the_first_) own = spatial_order(points);
-    const std::span<const Placement> placements = of_the_first_ ? std::span<const Placement>(own) : placed;
+    if (!all) own = spatial_order(points);
+    const std::span<const Placement> placements = all ? placed : std::span<const Placement>(own);
     for (Index i = 0; i < point_count_; ++i) vertices_[placements[i].rank] = {points[i], i, 2 * point_count_};
     for (Index corner = point_count_; corner < point_count_ + 3; ++corner)
         vertices_[corner] = {main.vertices_[main.point_count_ + (corner - point_count_)].at, corner,
@@ -149,6 +152,14 @@ void Triangulation::take_mesh(const Triangulation& other, Index count, VertexThe
 /// all the points has found their list, which is kept; one that took the first of them has found what the
 /// listing of all of them asks of those first ones.
 bool Triangulation::rounds_slower(std::span<const Placement> placements, std::span<const Point> points) {
+    // Lines with points apart after them are judged past the first line: where the order is slow along them,
+    // the lines go in by rounds and the rest in order, else all in order. The points apart cost far more in
+    // rounds: 90 % of 10^5 points on breaklines at 1 m, then scattered, took 0.14 s in rounds, 0.08 s in
+    // order.
+    if (const Index end = end_of_lines(points); end != NO_INDEX) {
+        if (in_order_ >= LEAST_JUDGED) take_lines_in_rounds(placements, points, end);
+        return true;
+    }
     if (!rest_follows_lines(points)) return true;
     const std::size_t first = TRIED * in_order_;
     const std::size_t tried = WHOLE_FROM_ONE_IN * first >= points.size() ? points.size() : first;
@@ -213,25 +224,100 @@ void Triangulation::take_found(const Triangulation& trial, const VerticesHere& h
 /// whether, of points taken evenly among them, three in four lie within a few spacings of one of the three
 /// points before them, the spacing being that of as many points spread evenly over the site. Copies of a
 /// point, as missing points written as 0 0, count as near. Where a quarter lie apart, as breaklines followed
-/// by scattered points, insertion in order stays the quicker: with as many as seven in ten points along the
-/// lines, a million took 3.3 s in order against 4.4 s in rounds.
+/// by scattered points, insertion in order stays the quicker for all of them: with as many as seven in ten
+/// points along the lines, a million took 3.3 s in order against 4.4 s in rounds. The lines alone may still
+/// go in by rounds first.
 bool Triangulation::rest_follows_lines(std::span<const Point> points) const {
-    constexpr std::size_t TAKEN = 4096, BEFORE = 3;
+    constexpr std::size_t TAKEN = 4096;
+    const double reach = line_reach(points);
+    const std::size_t stride = std::max<std::size_t>(1, (points.size() - in_order_) / TAKEN);
+    std::size_t taken = 0, near = 0;
+    for (std::size_t i = in_order_ + BEFORE; i < points.size(); i += stride) {
+        ++taken;
+        if (near_one_before(points, i, reach)) ++near;
+    }
+    return 4 * near >= 3 * taken;
+}
+
+/// A few spacings of as many points spread evenly over the site.
+double Triangulation::line_reach(std::span<const Point> points) const {
     constexpr double SPACINGS = 4.0;
     const Box box = *bounds(points);
     const auto count = static_cast<double>(points.size());
     // A site of one line has no area.
     const double spacing =
         std::max(std::sqrt(box.width() * box.height() / count), std::max(box.width(), box.height()) / count);
-    const double reach = SPACINGS * spacing;
-    const std::size_t stride = std::max<std::size_t>(1, (points.size() - in_order_) / TAKEN);
-    std::size_t taken = 0, near = 0;
-    for (std::size_t i = in_order_ + BEFORE; i < points.size(); i += stride) {
-        ++taken;
-        const auto within_reach = [&](const Point& before) { return distance(points[i], before) <= reach; };
-        if (std::ranges::any_of(points.subspan(i - BEFORE, BEFORE), within_reach)) ++near;
+    return SPACINGS * spacing;
+}
+
+bool Triangulation::near_one_before(std::span<const Point> points, std::size_t i, double reach) {
+    // Squared, which spares the library's careful root: the files whose points are judged so run to millions.
+    const auto within_reach = [&](const Point& before) {
+        const Point off = points[i] - before;
+        return dot(off, off) <= reach * reach;
+    };
+    return std::ranges::any_of(points.subspan(i - BEFORE, BEFORE), within_reach);
+}
+
+/// Where the points to come follow lines as far as some point, and from there on three in four or more lie
+/// apart, as breaklines followed by scattered points: that point, if the lines and the rest each hold at
+/// least `LEAST_JUDGED` points, else NO_INDEX. Among points written as 0 0, spread all through a file, the
+/// last few lie apart. It parts them where the most points lie on their own side: near one of the points
+/// before them up to it, apart after it. In order, each point of a line remakes a fan back along the line
+/// before, which the rounds spare; a scattered point costs three to four times as much in them.
+Index Triangulation::end_of_lines(std::span<const Point> points) const {
+    const std::size_t first = in_order_ + BEFORE, count = points.size();
+    if (first >= count) return NO_INDEX;
+    const double reach = line_reach(points);
+    // Where the last points follow lines, as along nearly every survey, no others are judged.
+    std::size_t near_at_end = 0;
+    for (std::size_t i = std::max(first, count - std::min<std::size_t>(count, LEAST_JUDGED)); i < count; ++i)
+        near_at_end += near_one_before(points, i, reach) ? 1 : 0;
+    if (4 * near_at_end >= 3 * std::min<std::size_t>(LEAST_JUDGED, count - first)) return NO_INDEX;
+    std::vector<std::uint8_t> near(count - first);
+    for (std::size_t i = first; i < count; ++i) near[i - first] = near_one_before(points, i, reach) ? 1 : 0;
+    const auto near_in_all = static_cast<std::size_t>(std::ranges::count(near, 1));
+    // Of each place to part them, the points before it that lie near and those after it that lie apart.
+    std::size_t near_before = 0, best = first, near_before_best = 0;
+    std::size_t best_on_their_side = count - first - near_in_all;
+    for (std::size_t i = first; i < count; ++i) {
+        near_before += near[i - first];
+        const std::size_t on_their_side = near_before + (count - i - 1) - (near_in_all - near_before);
+        if (on_their_side > best_on_their_side) {
+            best = i + 1;
+            best_on_their_side = on_their_side;
+            near_before_best = near_before;
+        }
     }
-    return 4 * near >= 3 * taken;
+    const std::size_t before = best - first, after = count - best;
+    const bool lines_before = 4 * near_before_best >= 3 * before;
+    const bool apart_after = 4 * (near_in_all - near_before_best) < 3 * after;
+    const bool both_many = best - in_order_ >= LEAST_JUDGED && after >= LEAST_JUDGED;
+    return both_many && lines_before && apart_after ? static_cast<Index>(best) : NO_INDEX;
+}
+
+/// Where the first of the points to come follow lines and the rest lie apart, the lines go in by rounds in a
+/// build of their own, whose listing gives each face of their mesh the birth that insertion in order would
+/// have given it, within the steps that a trial of the rounds may take; this build takes that mesh, and the
+/// rest go on from it in order; `end` is where the lines end. Half the points on breaklines
+/// at 0.3 m, then as many scattered, took 0.20 s at 100,000 points in order and 0.41 s all in rounds; so,
+/// 0.08 s. It is judged once the order has gone on to `LEAST_JUDGED` points, past the first line, by the
+/// latest of them: the lines go in by rounds where their faces destroyed in order are worth more steps a
+/// point than the listing may take at least, `MOST_SEARCHED`. At 0.3 m the order destroyed 229 to 385 faces
+/// a point, and the rounds took a third to a half of its time; along lines at 1 m, 53 to 148, and the rounds
+/// took from 0.75 times as long where the order destroyed the most to 1.5 times where it destroyed the
+/// fewest.
+void Triangulation::take_lines_in_rounds(std::span<const Placement> placements, std::span<const Point> points,
+                                         Index end) {
+    if (STEPS_PER_DESTROYED * destroyed_lately_ <= MOST_SEARCHED * std::uint64_t{lately_}) return;
+    Triangulation lines(*this, placements, points.first(end), true);
+    if (!lines.listed(ALLOWED_IN_TRIAL)) return;
+    const VerticesHere here = vertices_here(lines, placements);
+    take_mesh(
+        lines, end, [&](Index number) { return lines.by_number_[number]; },
+        [&](Index vertex) { return here[vertex]; });
+    lines_in_rounds_ = end;
+    in_order_ = end;
 }
 
 /// Inserts the points from `from` on in their order, in batches each read ahead while the one before goes

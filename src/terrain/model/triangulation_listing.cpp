@@ -663,15 +663,17 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     // marks counted a word at a time.
     constexpr std::size_t WORD = 64;
     std::vector<std::uint64_t> marks(births_ / WORD + 1, 0);
-    const auto finite = [&](const Face& face) {
-        return face.alive && std::ranges::max(face.corners) < point_count_;
+    // The faces ordered: those with no enclosing corner, and in a build that gives births the rest too, which
+    // the order going on from its mesh destroys and makes again.
+    const auto ordered = [&](const Face& face) {
+        return face.alive && (gives_births_ || std::ranges::max(face.corners) < point_count_);
     };
     // The rest go by the point that made them, counted out here, each point's together.
     LargeArray<Index> first_made(std::size_t{point_count_ - in_order_} + 2, 0);
     const auto group_of = [&](const Made& face) { return vertices_[face[2]].number - in_order_; };
     std::size_t listed_count = 0;
     for (const Face& face : faces_) {
-        if (!finite(face)) continue;
+        if (!ordered(face)) continue;
         ++listed_count;
         if (made_in_order(face.corners[2])) {
             marks[face.birth / WORD] |= std::uint64_t{1} << face.birth % WORD;
@@ -706,7 +708,7 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     const bool in_rounds = in_order_ < point_count_;
     for (const Face& face : faces_) {
         if (!face.alive) continue;
-        if (!finite(face)) {
+        if (!ordered(face)) {
             if (in_rounds) unlisted.push_back(face.corners);
         } else if (made_in_order(face.corners[2])) {
             triangles[place_of_birth(face.birth)] = listed(face.corners);
@@ -821,8 +823,35 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
         runs_below_.release();
         release(stretches_);
     }
+    if (gives_births_) {
+        give_births(made_later);
+        return std::vector<Triangle>{};
+    }
     for (const Made& face : made_later) triangles.push_back(listed(face));
     return triangles;
+}
+
+/// Gives each face made in the rounds, in the order of the listing, the birth that insertion in order would
+/// have given it, after those of the faces made in order, which keep theirs; and turns its corners, with the
+/// faces beyond its sides, so that its latest corner, which made it in order, comes last, as a face made in
+/// order has it. The rounds put last the point that went in last in their own order.
+void Triangulation::give_births(std::span<const Made> listed_later) {
+    FaceMemo<std::uint64_t> births;
+    births.reserve(listed_later.size());
+    const auto sorted = [](Made corners) {
+        std::ranges::sort(corners);
+        return corners;
+    };
+    for (const Made& face : listed_later) births.find_or_make(sorted(face), [&] { return ++births_; });
+    for (Face& face : faces_) {
+        if (!face.alive || made_in_order(face.corners[2])) continue;
+        face.birth = *births.find(sorted(face.corners));
+        const Made made = with_maker_last(face.corners);
+        while (face.corners != made) {
+            std::ranges::rotate(face.corners, face.corners.begin() + 1);
+            std::ranges::rotate(face.beyond, face.beyond.begin() + 1);
+        }
+    }
 }
 
 }  // namespace qorv::terrain::detail
