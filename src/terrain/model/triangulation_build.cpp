@@ -276,7 +276,7 @@ Index Triangulation::end_of_lines(std::span<const Point> points) const {
     if (4 * near_at_end >= 3 * std::min<std::size_t>(LEAST_JUDGED, count - first)) return NO_INDEX;
     std::vector<std::uint8_t> near(count - first);
     for (std::size_t i = first; i < count; ++i) near[i - first] = near_one_before(points, i, reach) ? 1 : 0;
-    const auto near_in_all = static_cast<std::size_t>(std::ranges::count(near, 1));
+    const auto near_in_all = static_cast<std::size_t>(std::count(near.begin(), near.end(), 1));
     // Of each place to part them, the points before it that lie near and those after it that lie apart.
     std::size_t near_before = 0, best = first, near_before_best = 0;
     std::size_t best_on_their_side = count - first - near_in_all;

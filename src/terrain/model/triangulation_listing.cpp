@@ -848,8 +848,8 @@ void Triangulation::give_births(std::span<const Made> listed_later) {
         face.birth = *births.find(sorted(face.corners));
         const Made made = with_maker_last(face.corners);
         while (face.corners != made) {
-            std::ranges::rotate(face.corners, face.corners.begin() + 1);
-            std::ranges::rotate(face.beyond, face.beyond.begin() + 1);
+            std::rotate(face.corners.begin(), face.corners.begin() + 1, face.corners.end());
+            std::rotate(face.beyond.begin(), face.beyond.begin() + 1, face.beyond.end());
         }
     }
 }
