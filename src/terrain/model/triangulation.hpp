@@ -34,6 +34,13 @@ inline bool same_face(const std::array<Index, 3>& one, const std::array<Index, 3
     return one[0] == other[0] && one[1] == other[1] && one[2] == other[2];
 }
 
+/// A face's corners in ascending order: the key of a face whichever corner it names first, as the births of
+/// faces are kept by.
+inline std::array<Index, 3> ascending(std::array<Index, 3> corners) {
+    std::ranges::sort(corners);
+    return corners;
+}
+
 /// The bits of a face's corners stirred so that each depends on all: near faces go to far slots.
 inline std::size_t stirred(const std::array<Index, 3>& face) {
     std::uint64_t value = (std::uint64_t{face[0]} << 42) ^ (std::uint64_t{face[1]} << 21) ^ face[2];

@@ -774,9 +774,7 @@ void Triangulation::keep_births() {
     births_then_.reserve(2 * std::size_t{in_order_} + 1);
     for (const Face& face : faces_) {
         if (!face.alive) continue;
-        Made corners = face.corners;
-        std::ranges::sort(corners);
-        births_then_.find_or_make(corners, [&] { return std::uint64_t{face.birth}; });
+        births_then_.find_or_make(ascending(face.corners), [&] { return std::uint64_t{face.birth}; });
     }
 }
 

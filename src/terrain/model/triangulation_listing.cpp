@@ -89,11 +89,7 @@ Triangulation::Made Triangulation::remembered_parent(const Made& face) {
 }
 
 /// Of a face that the mesh had when the rounds began.
-std::uint64_t Triangulation::birth_of(const Made& face) const {
-    Made corners = face;
-    std::ranges::sort(corners);
-    return *births_then_.find(corners);
-}
+std::uint64_t Triangulation::birth_of(const Made& face) const { return *births_then_.find(ascending(face)); }
 
 /// Of two faces, which came first. Each turn takes two faces of one maker back to the faces across their
 /// sides, until the makers differ or the two meet in one face.
@@ -838,14 +834,10 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
 void Triangulation::give_births(std::span<const Made> listed_later) {
     FaceMemo<std::uint64_t> births;
     births.reserve(listed_later.size());
-    const auto sorted = [](Made corners) {
-        std::ranges::sort(corners);
-        return corners;
-    };
-    for (const Made& face : listed_later) births.find_or_make(sorted(face), [&] { return ++births_; });
+    for (const Made& face : listed_later) births.find_or_make(ascending(face), [&] { return ++births_; });
     for (Face& face : faces_) {
         if (!face.alive || made_in_order(face.corners[2])) continue;
-        face.birth = *births.find(sorted(face.corners));
+        face.birth = *births.find(ascending(face.corners));
         const Made made = with_maker_last(face.corners);
         while (face.corners != made) {
             std::rotate(face.corners.begin(), face.corners.begin() + 1, face.corners.end());
