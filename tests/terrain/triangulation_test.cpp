@@ -329,6 +329,14 @@ std::vector<NamedSet> survey_sets() {
     }
     profiles.insert(profiles.end(), 3, Point{0, 0});
     sets.push_back({"profiles sharing their northings, then 0 0", std::move(profiles)});
+    // Profiles a metre apart with a point every metre, missing points written as 0 0: each copy remakes the
+    // far point's fan along the first profile, whose faces' runs back along the copies begin at many of them.
+    std::vector<Point> metre_profiles;
+    for (int row = 0; row < 4; ++row) {
+        for (int k = 0; k < 1500; ++k) metre_profiles.push_back({7.4e6 + k + along(random), 5.5e6 + row});
+    }
+    sets.push_back(
+        {"profiles a metre apart, missing points written as 0 0", with_zeros(std::move(metre_profiles))});
     sets.push_back({"two values in each coordinate", std::move(two_values)});
     sets.push_back({"one point", std::vector<Point>(5000, Point{0, 0})});
     return sets;

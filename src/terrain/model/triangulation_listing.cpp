@@ -615,16 +615,23 @@ void Triangulation::order_group(Index maker, std::span<Made> faces, std::vector<
     // two faces. If all of the fan's runs are one run, as where each copy of a far point made the whole fan
     // again, two faces compare as the faces before that run do, which are found once for each face in place
     // of its parent: at the end of profiles of 20,000 points, three copies of a point written as 0 0 make a
-    // fan of 20,000 faces, whose sort took 390,701 comparisons, each back through the copies.
+    // fan of 20,000 faces, whose sort took 390,701 comparisons, each back through the copies. Faces whose
+    // runs are one compare so among the others too.
     const auto shared_maker = [&](const WithParent& member) {
         return member.parent[2] == group[0].parent[2];
     };
+    const auto older = [&](const WithParent& x, const WithParent& y) {
+        return older_by_parents(x.face, x.parent, y.face, y.parent);
+    };
     if (group.size() >= LARGE_FAN && std::ranges::all_of(group, shared_maker)) {
+        const bool of_copies = replaces_copy(maker);
         std::vector<Run> runs;
         runs.reserve(group.size());
+        bool one_run = true;
         for (const WithParent& member : group) {
             runs.push_back(found_run(member.face, first_walk(), false));
-            if (runs.back().stretches != NO_INDEX || runs.back().first != runs.front().first) {
+            one_run = one_run && runs.back().first == runs.front().first;
+            if (runs.back().stretches != NO_INDEX || (!one_run && !of_copies)) {
                 runs.clear();
                 break;
             }
@@ -633,10 +640,24 @@ void Triangulation::order_group(Index maker, std::span<Made> faces, std::vector<
             for (std::size_t i = 0; i < group.size(); ++i)
                 group[i].parent = before_run(group[i].face, runs[i]);
         }
+        // The runs of a copy's faces go back along the copies before it, each from the first copy after its
+        // face stood. Where two of them part, the face whose run goes on was made there by an earlier copy,
+        // and the other by a later point, which that copy would have remade otherwise: a face whose run
+        // begins earlier is the older. Of the 9,006 faces of the far point's fan along profiles of 10,000
+        // points with one in ten written as 0 0, whose runs begin at 797 copies, the sort took 138,339
+        // comparisons back through the runs and 10 ms.
+        if (!runs.empty() && !one_run) {
+            std::vector<Index> by_runs(group.size());
+            std::iota(by_runs.begin(), by_runs.end(), Index{0});
+            std::ranges::sort(by_runs, [&](Index x, Index y) {
+                return runs[x].first != runs[y].first ? runs[x].first < runs[y].first
+                                                      : older(group[x], group[y]);
+            });
+            std::ranges::transform(by_runs, faces.begin(), [&](Index i) { return group[i].face; });
+            return;
+        }
     }
-    std::ranges::sort(group, [&](const WithParent& x, const WithParent& y) {
-        return older_by_parents(x.face, x.parent, y.face, y.parent);
-    });
+    std::ranges::sort(group, older);
     std::ranges::transform(group, faces.begin(), &WithParent::face);
 }
 
