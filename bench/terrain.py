@@ -237,6 +237,10 @@ SURVEYS = {
     # Lines 21 m apart with a point every 0.1 m: in order each point of the second line remakes a fan along
     # the whole first before the order is judged, and in rounds the lines' runs go back thousands of points.
     "half the points on breaklines at 0.1 m, then scattered": breaklines_then_scattered(0.5, 0.1),
+    # Nearly all the points on such lines, as contours digitised in order with a point every 0.1 m, the lines
+    # filling all but 2 % of them: where two lines pinch, a point of one is a neighbour of hundreds along the
+    # other, in every stage of the rounds.
+    "all but 2 % of the points on breaklines at 0.1 m, then scattered": breaklines_then_scattered(1.0, 0.1),
     # Scan lines with hardly any noise, and short ones with little: in order the first line destroys few faces a
     # point and the second many, each of its points remaking a fan back along the line before.
     "0.01 mm scan lines of 10,000 points": scan_lines(10_000, 0.00001, 35),
