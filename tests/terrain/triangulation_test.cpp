@@ -252,20 +252,21 @@ std::vector<Point> profiles_sharing_northings(int length, double step, double ap
     return profiles;
 }
 
-/// Of `count` points over a square site of about a point a square metre, `on_lines` first along winding lines
-/// across it, a point every `spacing` metres, then the rest scattered; the last `lines_after` of those are
-/// along lines again.
+/// Of `count` points over a site of about a point a square metre, `width` metres wide or else square,
+/// `on_lines` first along winding lines across it, a point every `spacing` metres, then the rest scattered;
+/// the last `lines_after` of those are along lines again.
 std::vector<Point> breaklines_then_scattered(std::size_t count, std::size_t on_lines, double spacing,
-                                             std::size_t lines_after = 0) {
+                                             std::size_t lines_after = 0, double width = 0.0) {
     std::mt19937_64 random(15);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double side = std::sqrt(static_cast<double>(count));
+    const double side = width > 0.0 ? width : std::sqrt(static_cast<double>(count));
+    const double height = static_cast<double>(count) / side;
     std::vector<Point> points;
     const auto add_lines = [&](std::size_t total) {
         const auto along = static_cast<std::size_t>(std::ceil(side / spacing));
         const std::size_t lines = std::max<std::size_t>(1, total / along);
         for (std::size_t line = 0; line < lines; ++line) {
-            const double y = side * (static_cast<double>(line) + 0.5) / static_cast<double>(lines);
+            const double y = height * (static_cast<double>(line) + 0.5) / static_cast<double>(lines);
             const double wave = 0.5 + 1.5 * unit(random), length = 20 + 40 * unit(random);
             const double phase = 2 * std::numbers::pi * unit(random);
             for (std::size_t k = 0; k < along; ++k) {
@@ -276,8 +277,8 @@ std::vector<Point> breaklines_then_scattered(std::size_t count, std::size_t on_l
     };
     add_lines(on_lines);
     while (points.size() < count - lines_after)
-        points.push_back({7.4e6 + side * unit(random), 5.5e6 + side * unit(random)});
-    add_lines(lines_after);
+        points.push_back({7.4e6 + side * unit(random), 5.5e6 + height * unit(random)});
+    if (lines_after > 0) add_lines(lines_after);
     return points;
 }
 
@@ -488,6 +489,14 @@ TEST(Triangulation, TakesTheLinesInRoundsWhereScatteredPointsFollow) {
         EXPECT_EQ(build.points_in_order(), count);
         EXPECT_EQ(delaunay(points), inserted_in_order(points)) << count << " points";
     }
+    // Three lines of 5,715 points at 0.07 m, 22 m apart: the points judged first lie along the first line,
+    // whose own points destroy few faces, and the lines are judged again where the order stops along the
+    // second.
+    const std::vector<Point> long_lines = breaklines_then_scattered(26'000, 17'200, 0.07, 0, 400.0);
+    const Triangulation judged_again(long_lines, static_cast<Index>(long_lines.size()));
+    EXPECT_EQ(judged_again.lines_in_rounds(), 17'145);
+    EXPECT_EQ(judged_again.points_in_order(), long_lines.size());
+    EXPECT_EQ(delaunay(long_lines), inserted_in_order(long_lines));
     const std::vector<Point> lines = breaklines_then_scattered(24'000, 24'000, 0.3);
     EXPECT_EQ(Triangulation(lines, static_cast<Index>(lines.size())).lines_in_rounds(), 0);
     // Along lines at 1 m the order destroys fewer faces a point, and all the points keep it.

@@ -71,6 +71,16 @@ Triangulation::Triangulation(std::span<const Point> points, Index in_order, Orde
         if (slower) {
             watched_limit_ = CLEARLY_MORE * steps_allowed();
             in_order_ = insert_in_order(placements, in_order_, in_order, Order::watched);
+            // Lines longer than the points judged, followed by points apart, are judged again where the order
+            // stops, along the second line, where their fans show: a million points, half on lines at 0.1 m
+            // 10,000 points long, had gone in by rounds from the 10,880th on, scattered ones too, in 16.6 s.
+            if (stopped() && lines_in_rounds_ == 0) {
+                if (const Index end = end_of_lines(points); end != NO_INDEX) {
+                    take_lines_in_rounds(placements, points, end);
+                    if (lines_in_rounds_ != 0)
+                        in_order_ = insert_in_order(placements, in_order_, in_order, Order::watched);
+                }
+            }
         }
     }
     if (in_order_ == point_count_ || listed_by_trial_) return;
