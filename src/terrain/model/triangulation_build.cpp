@@ -74,12 +74,11 @@ Triangulation::Triangulation(std::span<const Point> points, Index in_order, Orde
             // Lines longer than the points judged, followed by points apart, are judged again where the order
             // stops, along the second line, where their fans show: a million points, half on lines at 0.1 m
             // 10,000 points long, had gone in by rounds from the 10,880th on, scattered ones too, in 16.6 s.
-            if (stopped() && lines_in_rounds_ == 0) {
-                if (const Index end = end_of_lines(points); end != NO_INDEX) {
-                    take_lines_in_rounds(placements, points, end);
-                    if (lines_in_rounds_ != 0)
-                        in_order_ = insert_in_order(placements, in_order_, in_order, Order::watched);
-                }
+            if (const Index end = stopped() && lines_in_rounds_ == 0 ? end_of_lines(points) : NO_INDEX;
+                end != NO_INDEX) {
+                take_lines_in_rounds(placements, points, end);
+                if (lines_in_rounds_ != 0)
+                    in_order_ = insert_in_order(placements, in_order_, in_order, Order::watched);
             }
         }
     }
@@ -312,7 +311,8 @@ Index Triangulation::end_of_lines(std::span<const Point> points) const {
 /// rest go on from it in order; `end` is where the lines end. Half the points on breaklines
 /// at 0.3 m, then as many scattered, took 0.20 s at 100,000 points in order and 0.41 s all in rounds; so,
 /// 0.08 s. It is judged once the order has gone on to `LEAST_JUDGED` points, past the first line, by the
-/// latest of them: the lines go in by rounds where their faces destroyed in order are worth more steps a
+/// latest of them, and where lines are longer than that, again where the watched order stops along the
+/// second: the lines go in by rounds where their faces destroyed in order are worth more steps a
 /// point than the listing may take at least, `MOST_SEARCHED`. At 0.3 m the order destroyed 229 to 385 faces
 /// a point, and the rounds took a third to a half of its time; along lines at 1 m, 53 to 148, and the rounds
 /// took from 0.75 times as long where the order destroyed the most to 1.5 times where it destroyed the

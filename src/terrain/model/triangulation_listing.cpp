@@ -620,7 +620,7 @@ void Triangulation::order_group(Index maker, std::span<Made> faces, std::vector<
     const auto shared_maker = [&](const WithParent& member) {
         return member.parent[2] == group[0].parent[2];
     };
-    const auto older = [&](const WithParent& x, const WithParent& y) {
+    const auto by_parents = [&](const WithParent& x, const WithParent& y) {
         return older_by_parents(x.face, x.parent, y.face, y.parent);
     };
     if (group.size() >= LARGE_FAN && std::ranges::all_of(group, shared_maker)) {
@@ -651,13 +651,13 @@ void Triangulation::order_group(Index maker, std::span<Made> faces, std::vector<
             std::iota(by_runs.begin(), by_runs.end(), Index{0});
             std::ranges::sort(by_runs, [&](Index x, Index y) {
                 return runs[x].first != runs[y].first ? runs[x].first < runs[y].first
-                                                      : older(group[x], group[y]);
+                                                      : by_parents(group[x], group[y]);
             });
             std::ranges::transform(by_runs, faces.begin(), [&](Index i) { return group[i].face; });
             return;
         }
     }
-    std::ranges::sort(group, older);
+    std::ranges::sort(group, by_parents);
     std::ranges::transform(group, faces.begin(), &WithParent::face);
 }
 
