@@ -269,8 +269,8 @@ bool Triangulation::near_one_before(std::span<const Point> points, std::size_t i
 }
 
 /// Where the points to come follow lines as far as some point, and from there on three in four or more lie
-/// apart, as breaklines followed by scattered points: that point, if the lines and the rest each hold at
-/// least `LEAST_JUDGED` points, else NO_INDEX. Among points written as 0 0, spread all through a file, the
+/// apart, as breaklines followed by scattered points: that point, if the lines hold at least `LEAST_JUDGED`
+/// points and the rest at least `LEAST_APART`, else NO_INDEX. Among points written as 0 0, spread all through a file, the
 /// last few lie apart. It parts them where the most points lie on their own side: near one of the points
 /// before them up to it, apart after it. In order, each point of a line remakes a fan back along the line
 /// before, which the rounds spare; a scattered point costs three to four times as much in them.
@@ -280,9 +280,9 @@ Index Triangulation::end_of_lines(std::span<const Point> points) const {
     const double reach = line_reach(points);
     // Where the last points follow lines, as along nearly every survey, no others are judged.
     std::size_t near_at_end = 0;
-    for (std::size_t i = std::max(first, count - std::min<std::size_t>(count, LEAST_JUDGED)); i < count; ++i)
+    for (std::size_t i = std::max(first, count - std::min<std::size_t>(count, LEAST_APART)); i < count; ++i)
         near_at_end += near_one_before(points, i, reach) ? 1 : 0;
-    if (4 * near_at_end >= 3 * std::min<std::size_t>(LEAST_JUDGED, count - first)) return NO_INDEX;
+    if (4 * near_at_end >= 3 * std::min<std::size_t>(LEAST_APART, count - first)) return NO_INDEX;
     std::vector<std::uint8_t> near(count - first);
     for (std::size_t i = first; i < count; ++i) near[i - first] = near_one_before(points, i, reach) ? 1 : 0;
     const auto near_in_all = static_cast<std::size_t>(std::count(near.begin(), near.end(), 1));
@@ -301,7 +301,7 @@ Index Triangulation::end_of_lines(std::span<const Point> points) const {
     const std::size_t before = best - first, after = count - best;
     const bool lines_before = 4 * near_before_best >= 3 * before;
     const bool apart_after = 4 * (near_in_all - near_before_best) < 3 * after;
-    const bool both_many = best - in_order_ >= LEAST_JUDGED && after >= LEAST_JUDGED;
+    const bool both_many = best - in_order_ >= LEAST_JUDGED && after >= LEAST_APART;
     return both_many && lines_before && apart_after ? static_cast<Index>(best) : NO_INDEX;
 }
 
