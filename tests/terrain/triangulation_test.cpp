@@ -497,6 +497,20 @@ TEST(Triangulation, TakesTheLinesInRoundsWhereScatteredPointsFollow) {
     EXPECT_EQ(judged_again.lines_in_rounds(), 17'145);
     EXPECT_EQ(judged_again.points_in_order(), long_lines.size());
     EXPECT_EQ(delaunay(long_lines), inserted_in_order(long_lines));
+    // Ten lines at 0.1 m, 10.7 m apart, then 770 scattered points, each a neighbour of some tens along the
+    // lines: those few go in order too.
+    const std::vector<Point> few_after = breaklines_then_scattered(11'500, 11'400, 0.1);
+    const Triangulation few(few_after, static_cast<Index>(few_after.size()));
+    EXPECT_EQ(few.lines_in_rounds(), 10'730);
+    EXPECT_EQ(few.points_in_order(), few_after.size());
+    EXPECT_EQ(delaunay(few_after), inserted_in_order(few_after));
+    // At 0.5 m, 2 m apart, the lines keep their order, and the 600 points after them weigh too little to keep
+    // it for all: the rounds are tried as along lines to the end, and win.
+    const std::vector<Point> half_metre = breaklines_then_scattered(20'000, 19'400, 0.5);
+    const Triangulation as_lines(half_metre, static_cast<Index>(half_metre.size()));
+    EXPECT_EQ(as_lines.lines_in_rounds(), 0);
+    EXPECT_LT(as_lines.points_in_order(), half_metre.size());
+    EXPECT_EQ(delaunay(half_metre), inserted_in_order(half_metre));
     const std::vector<Point> lines = breaklines_then_scattered(24'000, 24'000, 0.3);
     EXPECT_EQ(Triangulation(lines, static_cast<Index>(lines.size())).lines_in_rounds(), 0);
     // Along lines at 1 m the order destroys fewer faces a point, and all the points keep it.

@@ -460,8 +460,8 @@ private:
     double line_reach(std::span<const Point> points) const;
     bool rest_follows_lines(std::span<const Point> points) const;
     /// The points apart after lines go in order from this many on. In rounds each of them made its faces
-    /// across the lines' thin ones, as many as it has neighbours along the lines, and each of its faces had its
-    /// parent sought among all those neighbours: between lines at 0.1 m, 10 m apart, the last 1,947 of
+    /// across the lines' thin ones, as many as it has neighbours along the lines, and each of its faces had
+    /// its parent sought among all those neighbours: between lines at 0.1 m, 10 m apart, the last 1,947 of
     /// 100,000 points had 32 to 511 neighbours each, and their listing weighed 23 million neighbours, where
     /// the order destroys some hundreds of faces a point.
     static constexpr std::size_t LEAST_APART = 256;

@@ -164,10 +164,13 @@ bool Triangulation::rounds_slower(std::span<const Placement> placements, std::sp
     // Lines with points apart after them are judged past the first line: where the order is slow along them,
     // the lines go in by rounds and the rest in order, else all in order. The points apart cost far more in
     // rounds: 90 % of 10^5 points on breaklines at 1 m, then scattered, took 0.14 s in rounds, 0.08 s in
-    // order.
+    // order. Where fewer than `LEAST_JUDGED` points lie apart after the lines, and the lines keep their
+    // order, the trial judges the lines as it would lines to the end: all but 619 of 100,000 points on lines
+    // at 0.5 m, 2 m apart, took 0.15 s in order, 0.10 s in rounds.
     if (const Index end = end_of_lines(points); end != NO_INDEX) {
-        if (in_order_ >= LEAST_JUDGED) take_lines_in_rounds(placements, points, end);
-        return true;
+        if (in_order_ < LEAST_JUDGED) return true;
+        take_lines_in_rounds(placements, points, end);
+        if (lines_in_rounds_ != 0 || points.size() - end >= LEAST_JUDGED) return true;
     }
     if (!rest_follows_lines(points)) return true;
     const std::size_t first = TRIED * in_order_;
@@ -270,19 +273,24 @@ bool Triangulation::near_one_before(std::span<const Point> points, std::size_t i
 
 /// Where the points to come follow lines as far as some point, and from there on three in four or more lie
 /// apart, as breaklines followed by scattered points: that point, if the lines hold at least `LEAST_JUDGED`
-/// points and the rest at least `LEAST_APART`, else NO_INDEX. Among points written as 0 0, spread all through a file, the
-/// last few lie apart. It parts them where the most points lie on their own side: near one of the points
-/// before them up to it, apart after it. In order, each point of a line remakes a fan back along the line
-/// before, which the rounds spare; a scattered point costs three to four times as much in them.
+/// points and the rest at least `LEAST_APART`, else NO_INDEX. Among points written as 0 0, spread all through
+/// a file, the last few lie apart. It parts them where the most points lie on their own side: near one of the
+/// points before them up to it, apart after it. In order, each point of a line remakes a fan back along the
+/// line before, which the rounds spare; a scattered point costs three to four times as much in them.
 Index Triangulation::end_of_lines(std::span<const Point> points) const {
     const std::size_t first = in_order_ + BEFORE, count = points.size();
     if (first >= count) return NO_INDEX;
     const double reach = line_reach(points);
-    // Where the last points follow lines, as along nearly every survey, no others are judged.
-    std::size_t near_at_end = 0;
-    for (std::size_t i = std::max(first, count - std::min<std::size_t>(count, LEAST_APART)); i < count; ++i)
-        near_at_end += near_one_before(points, i, reach) ? 1 : 0;
-    if (4 * near_at_end >= 3 * std::min<std::size_t>(LEAST_APART, count - first)) return NO_INDEX;
+    // Where the last points follow lines, as along nearly every survey, no others are judged: the latest
+    // `LEAST_JUDGED` of them, and within those the latest `LEAST_APART`, which a few hundred points apart at
+    // the end fill.
+    const auto near_at_end = [&](std::size_t latest) {
+        const std::size_t from = std::max(first, count - std::min(count, latest));
+        std::size_t near = 0;
+        for (std::size_t i = from; i < count; ++i) near += near_one_before(points, i, reach) ? 1 : 0;
+        return 4 * near >= 3 * (count - from);
+    };
+    if (near_at_end(LEAST_JUDGED) && near_at_end(LEAST_APART)) return NO_INDEX;
     std::vector<std::uint8_t> near(count - first);
     for (std::size_t i = first; i < count; ++i) near[i - first] = near_one_before(points, i, reach) ? 1 : 0;
     const auto near_in_all = static_cast<std::size_t>(std::count(near.begin(), near.end(), 1));
