@@ -267,10 +267,15 @@ private:
     static constexpr std::uint64_t MOST_DESTROYED = 12, CLEARLY_MORE = 4;
     static constexpr Index LEAST_JUDGED = 4096;
     /// Where the order is judged, it stops at once where the latest `BURST` points destroyed more than
-    /// `MOST_IN_BURST` faces a point: as where the second of profiles whose points share a northing begins,
-    /// each of its points remaking a fan along the whole profile before, thousands of faces.
+    /// `MOST_IN_BURST` faces a point, from the `BURSTS_FROM`th point on: as where the second of profiles
+    /// whose points share a northing begins, each of its points remaking a fan along the whole profile
+    /// before, thousands of faces. So it does where the order goes on to be judged again at `LEAST_JUDGED`
+    /// points: along breaklines at 0.1 m 21 m apart, the first line's own points show the order slow from
+    /// 1,472 points on, and each point of the second line from the 3,163rd on remade a fan of 1,000 to 3,000
+    /// faces across the first, 9 % of the instructions of 100,000 points, half of them then scattered.
     static constexpr std::size_t BURST = 16;
     static constexpr std::uint64_t MOST_IN_BURST = 1024;
+    static constexpr Index BURSTS_FROM = LEAST_JUDGED / CLEARLY_MORE;
     /// Whether the faces destroyed by the first `done` points show the order slow, where they are four times
     /// as many as it may destroy from `judged_from` points on.
     static bool order_slow(Index done, std::uint64_t destroyed, Index judged_from) {

@@ -161,14 +161,15 @@ void Triangulation::take_mesh(const Triangulation& other, Index count, VertexThe
 /// all the points has found their list, which is kept; one that took the first of them has found what the
 /// listing of all of them asks of those first ones.
 bool Triangulation::rounds_slower(std::span<const Placement> placements, std::span<const Point> points) {
-    // Lines with points apart after them are judged past the first line: where the order is slow along them,
-    // the lines go in by rounds and the rest in order, else all in order. The points apart cost far more in
-    // rounds: 90 % of 10^5 points on breaklines at 1 m, then scattered, took 0.14 s in rounds, 0.08 s in
-    // order. Where fewer than `LEAST_JUDGED` points lie apart after the lines, and the lines keep their
-    // order, the trial judges the lines as it would lines to the end: all but 619 of 100,000 points on lines
-    // at 0.5 m, 2 m apart, took 0.15 s in order, 0.10 s in rounds.
+    // Lines with points apart after them are judged past the first line, at `LEAST_JUDGED` points or where a
+    // burst shows the fans of the second: where the order is slow along them, the lines go in by rounds and
+    // the rest in order, else all in order. The points apart cost far more in rounds: 90 % of 10^5 points on
+    // breaklines at 1 m, then scattered, took 0.14 s in rounds, 0.08 s in order. Where fewer than
+    // `LEAST_JUDGED` points lie apart after the lines, and the lines keep their order, the trial judges the
+    // lines as it would lines to the end: all but 619 of 100,000 points on lines at 0.5 m, 2 m apart, took
+    // 0.15 s in order, 0.10 s in rounds.
     if (const Index end = end_of_lines(points); end != NO_INDEX) {
-        if (in_order_ < LEAST_JUDGED) return true;
+        if (in_order_ < LEAST_JUDGED && destroyed_lately_ <= MOST_IN_BURST * lately_) return true;
         take_lines_in_rounds(placements, points, end);
         if (lines_in_rounds_ != 0 || points.size() - end >= LEAST_JUDGED) return true;
     }
@@ -385,7 +386,7 @@ Index Triangulation::insert_in_order(std::span<const Placement> placements, Inde
             fill_cavity(vertex);
             if ((i + 1) % BURST != 0) continue;
             const Index taken = done + static_cast<Index>(i + 1);
-            if (order == Order::judged && taken >= judged_from &&
+            if (order == Order::judged && taken >= BURSTS_FROM &&
                 destroyed_ - destroyed_before > MOST_IN_BURST * BURST) {
                 // The burst ends the order at once, and tells what the points to come would cost in it. The
                 // read-ahead of the next batch is left unused.
