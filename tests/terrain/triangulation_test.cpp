@@ -478,10 +478,13 @@ TEST(Triangulation, TakesTheLinesInRoundsWhereScatteredPointsFollow) {
     // Half the points on breaklines at 0.3 m, then scattered ones: in order, each point of a line remakes a
     // fan back along the line before. The lines go in by rounds, their mesh with the births that the order
     // would have given its faces, and the scattered points go on in order. After the scattered points, more
-    // lines go in in order too. Where the points follow lines to the end, none of them go in so.
+    // lines go in in order too, and so do three missing points written as 0 0 at the end, which lie far off
+    // the site. Where the points follow lines to the end, none of them go in so.
     using detail::Triangulation;
+    std::vector<Point> zeros_at_end = breaklines_then_scattered(24'000, 12'000, 0.3);
+    zeros_at_end.insert(zeros_at_end.end(), 3, Point{0.0, 0.0});
     for (const auto& points : {breaklines_then_scattered(24'000, 12'000, 0.3),
-                               breaklines_then_scattered(24'000, 12'000, 0.3, 2'000)}) {
+                               breaklines_then_scattered(24'000, 12'000, 0.3, 2'000), zeros_at_end}) {
         const auto count = static_cast<Index>(points.size());
         const Triangulation build(points, count);
         EXPECT_GE(build.lines_in_rounds(), 11'500);

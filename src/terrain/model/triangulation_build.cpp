@@ -8,6 +8,7 @@
 #include <numeric>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "common/prefetch.hpp"
 #include "terrain/coordinates.hpp"
@@ -252,14 +253,34 @@ bool Triangulation::rest_follows_lines(std::span<const Point> points) const {
     return 4 * near >= 3 * taken;
 }
 
-/// A few spacings of as many points spread evenly over the site.
+/// A few spacings of as many points spread evenly over the site: that of nearly all of them, as some taken
+/// evenly show, the furthest hundredth of those on either side of each axis left out. A few points far off
+/// would set the site's box, as three written as 0 0 at the end of a file of breaklines and scattered points
+/// among national grid coordinates, and a reach of kilometres, within which every point lies near the one
+/// before: such a file had gone in by rounds from the 4,096th point on, 1.21 s where it takes 0.17 s without
+/// them.
 double Triangulation::line_reach(std::span<const Point> points) const {
     constexpr double SPACINGS = 4.0;
-    const Box box = *bounds(points);
+    constexpr std::size_t TAKEN = 4096, LEFT_OUT = 100;
+    const std::size_t stride = std::max<std::size_t>(1, points.size() / TAKEN);
+    std::array<std::vector<double>, 2> places;
+    for (std::size_t i = 0; i < points.size(); i += stride) {
+        places[0].push_back(points[i].x);
+        places[1].push_back(points[i].y);
+    }
+    const auto spread = [](std::vector<double>& values) {
+        const std::size_t off = values.size() / LEFT_OUT;
+        const auto low = values.begin() + static_cast<std::ptrdiff_t>(off);
+        const auto high = values.end() - 1 - static_cast<std::ptrdiff_t>(off);
+        std::ranges::nth_element(values, low);
+        const double least = *low;
+        std::ranges::nth_element(values, high);
+        return *high - least;
+    };
+    const double width = spread(places[0]), height = spread(places[1]);
     const auto count = static_cast<double>(points.size());
     // A site of one line has no area.
-    const double spacing =
-        std::max(std::sqrt(box.width() * box.height() / count), std::max(box.width(), box.height()) / count);
+    const double spacing = std::max(std::sqrt(width * height / count), std::max(width, height) / count);
     return SPACINGS * spacing;
 }
 
