@@ -492,21 +492,27 @@ TEST(Triangulation, TakesTheLinesInRoundsWhereScatteredPointsFollow) {
         EXPECT_EQ(build.points_in_order(), count);
         EXPECT_EQ(delaunay(points), inserted_in_order(points)) << count << " points";
     }
-    // Three lines of 5,715 points at 0.07 m, 22 m apart: the points judged first lie along the first line,
-    // whose own points destroy few faces, and the lines are judged again where the order stops along the
-    // second.
-    const std::vector<Point> long_lines = breaklines_then_scattered(26'000, 17'200, 0.07, 0, 400.0);
-    const Triangulation judged_again(long_lines, static_cast<Index>(long_lines.size()));
-    EXPECT_EQ(judged_again.lines_in_rounds(), 17'145);
-    EXPECT_EQ(judged_again.points_in_order(), long_lines.size());
-    EXPECT_EQ(delaunay(long_lines), inserted_in_order(long_lines));
-    // Ten lines at 0.1 m, 10.7 m apart, then 770 scattered points, each a neighbour of some tens along the
-    // lines: those few go in order too.
-    const std::vector<Point> few_after = breaklines_then_scattered(11'500, 11'400, 0.1);
-    const Triangulation few(few_after, static_cast<Index>(few_after.size()));
-    EXPECT_EQ(few.lines_in_rounds(), 10'730);
-    EXPECT_EQ(few.points_in_order(), few_after.size());
-    EXPECT_EQ(delaunay(few_after), inserted_in_order(few_after));
+    struct LinesThenApart {
+        const char* what;
+        std::vector<Point> points;
+        Index lines;
+    };
+    const std::vector<LinesThenApart> exactly = {
+        // The points judged first lie along the first line, whose own points destroy few faces, and the
+        // lines are judged again where the order stops along the second.
+        {"three lines of 5,715 points at 0.07 m, 22 m apart",
+         breaklines_then_scattered(26'000, 17'200, 0.07, 0, 400.0), 17'145},
+        // Each of the scattered points is a neighbour of some tens along the lines: those few go in order
+        // too.
+        {"ten lines at 0.1 m, 10.7 m apart, then 770 scattered",
+         breaklines_then_scattered(11'500, 11'400, 0.1), 10'730},
+    };
+    for (const auto& [what, points, lines] : exactly) {
+        const Triangulation build(points, static_cast<Index>(points.size()));
+        EXPECT_EQ(build.lines_in_rounds(), lines) << what;
+        EXPECT_EQ(build.points_in_order(), points.size()) << what;
+        EXPECT_EQ(delaunay(points), inserted_in_order(points)) << what;
+    }
     // At 0.5 m, 2 m apart, the lines keep their order, and the 600 points after them weigh too little to keep
     // it for all: the rounds are tried as along lines to the end, and win.
     const std::vector<Point> half_metre = breaklines_then_scattered(20'000, 19'400, 0.5);
