@@ -481,10 +481,10 @@ TEST(Triangulation, TakesTheLinesInRoundsWhereScatteredPointsFollow) {
     // lines go in in order too, and so do three missing points written as 0 0 at the end, which lie far off
     // the site. Where the points follow lines to the end, none of them go in so.
     using detail::Triangulation;
-    std::vector<Point> zeros_at_end = breaklines_then_scattered(24'000, 12'000, 0.3);
+    const std::vector<Point> plain = breaklines_then_scattered(24'000, 12'000, 0.3);
+    std::vector<Point> zeros_at_end = plain;
     zeros_at_end.insert(zeros_at_end.end(), 3, Point{0.0, 0.0});
-    for (const auto& points : {breaklines_then_scattered(24'000, 12'000, 0.3),
-                               breaklines_then_scattered(24'000, 12'000, 0.3, 2'000), zeros_at_end}) {
+    for (const auto& points : {plain, breaklines_then_scattered(24'000, 12'000, 0.3, 2'000), zeros_at_end}) {
         const auto count = static_cast<Index>(points.size());
         const Triangulation build(points, count);
         EXPECT_GE(build.lines_in_rounds(), 11'500);

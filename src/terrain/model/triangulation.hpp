@@ -276,6 +276,10 @@ private:
     static constexpr std::size_t BURST = 16;
     static constexpr std::uint64_t MOST_IN_BURST = 1024;
     static constexpr Index BURSTS_FROM = LEAST_JUDGED / CLEARLY_MORE;
+    /// Whether `points` in order that destroyed `destroyed` faces were a burst.
+    static bool burst(std::uint64_t destroyed, std::uint64_t points) {
+        return destroyed > MOST_IN_BURST * points;
+    }
     /// Whether the faces destroyed by the first `done` points show the order slow, where they are four times
     /// as many as it may destroy from `judged_from` points on.
     static bool order_slow(Index done, std::uint64_t destroyed, Index judged_from) {

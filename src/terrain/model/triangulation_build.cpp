@@ -170,7 +170,7 @@ bool Triangulation::rounds_slower(std::span<const Placement> placements, std::sp
     // lines as it would lines to the end: all but 619 of 100,000 points on lines at 0.5 m, 2 m apart, took
     // 0.15 s in order, 0.10 s in rounds.
     if (const Index end = end_of_lines(points); end != NO_INDEX) {
-        if (in_order_ < LEAST_JUDGED && destroyed_lately_ <= MOST_IN_BURST * lately_) return true;
+        if (in_order_ < LEAST_JUDGED && !burst(destroyed_lately_, lately_)) return true;
         take_lines_in_rounds(placements, points, end);
         if (lines_in_rounds_ != 0 || points.size() - end >= LEAST_JUDGED) return true;
     }
@@ -306,13 +306,16 @@ Index Triangulation::end_of_lines(std::span<const Point> points) const {
     // Where the last points follow lines, as along nearly every survey, no others are judged: the latest
     // `LEAST_JUDGED` of them, and within those the latest `LEAST_APART`, which a few hundred points apart at
     // the end fill.
-    const auto near_at_end = [&](std::size_t latest) {
-        const std::size_t from = std::max(first, count - std::min(count, latest));
-        std::size_t near = 0;
-        for (std::size_t i = from; i < count; ++i) near += near_one_before(points, i, reach) ? 1 : 0;
-        return 4 * near >= 3 * (count - from);
-    };
-    if (near_at_end(LEAST_JUDGED) && near_at_end(LEAST_APART)) return NO_INDEX;
+    const std::size_t judged_from = std::max(first, count - std::min<std::size_t>(count, LEAST_JUDGED));
+    const std::size_t apart_from = std::max(first, count - std::min<std::size_t>(count, LEAST_APART));
+    std::size_t near_judged = 0, near_apart = 0;
+    for (std::size_t i = judged_from; i < count; ++i) {
+        if (!near_one_before(points, i, reach)) continue;
+        ++near_judged;
+        if (i >= apart_from) ++near_apart;
+    }
+    if (4 * near_judged >= 3 * (count - judged_from) && 4 * near_apart >= 3 * (count - apart_from))
+        return NO_INDEX;
     std::vector<std::uint8_t> near(count - first);
     for (std::size_t i = first; i < count; ++i) near[i - first] = near_one_before(points, i, reach) ? 1 : 0;
     const auto near_in_all = static_cast<std::size_t>(std::count(near.begin(), near.end(), 1));
@@ -408,7 +411,7 @@ Index Triangulation::insert_in_order(std::span<const Placement> placements, Inde
             if ((i + 1) % BURST != 0) continue;
             const Index taken = done + static_cast<Index>(i + 1);
             if (order == Order::judged && taken >= BURSTS_FROM &&
-                destroyed_ - destroyed_before > MOST_IN_BURST * BURST) {
+                burst(destroyed_ - destroyed_before, BURST)) {
                 // The burst ends the order at once, and tells what the points to come would cost in it. The
                 // read-ahead of the next batch is left unused.
                 lately_ = BURST;
