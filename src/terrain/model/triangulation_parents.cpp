@@ -447,23 +447,32 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess, 
     const Point off_across{ROUNDING * std::abs(side.y) + drift, ROUNDING * std::abs(side.x) + drift};
     const double off_anyway =
         drift * (std::abs(side.x) + std::abs(side.y)) + 16.0 * side_error * side_error + FLOOR;
+    // The rounding is bounded by the distance of the root's corners from the origin, which no node's box
+    // exceeds: reckoned box by box, the bounds cost more than the few nodes that the wider margins leave
+    // open.
+    const Point furthest = [&] {
+        const Point low = boxes[1].min - origin, high = boxes[1].max - origin;
+        return Point{std::max(std::abs(low.x), std::abs(high.x)),
+                     std::max(std::abs(low.y), std::abs(high.y))};
+    }();
+    const double bound = off_across.x * furthest.x + off_across.y * furthest.y + off_anyway;
+    const double spread = ROUNDING * std::max(furthest.x, furthest.y);
+    // Whether no place from `low` to `high`, about the origin, can lie inside the best one's circle.
+    const auto outside_circle = [&](Point low, Point high) {
+        const double dx = std::max(std::max(low.x - centre.x, 0.0), centre.x - high.x);
+        const double dy = std::max(std::max(low.y - centre.y, 0.0), centre.y - high.y);
+        const double reach = radius + spread;
+        return dx * dx + dy * dy > reach * reach;
+    };
     const auto ruled_out = [&](const Box& box) {
-        const Point low = box.min - origin, high = box.max - origin;
-        const Point furthest{std::max(std::abs(low.x), std::abs(high.x)),
-                             std::max(std::abs(low.y), std::abs(high.y))};
         // The corner furthest to the left.
         const Point leftmost{side.y > 0.0 ? box.min.x : box.max.x, side.x > 0.0 ? box.max.y : box.min.y};
         const double turn = cross(side, leftmost - origin);
-        const double bound = off_across.x * furthest.x + off_across.y * furthest.y + off_anyway;
         if (turn < -bound && bound < INFINITY) return true;
         // Too near to tell, as along the row of a grid that ab lies on: the box's own corner is exact, and
         // where it is not left of ab, no point of the box is. A corner in a turned frame is no point.
         if (!(turn > bound) && !frame_.turned && orientation(from.at, to.at, leftmost) <= 0) return true;
-        if (radius == INFINITY) return false;
-        const double dx = std::max({low.x - centre.x, 0.0, centre.x - high.x});
-        const double dy = std::max({low.y - centre.y, 0.0, centre.y - high.y});
-        const double reach = radius + ROUNDING * std::max(furthest.x, furthest.y);
-        return dx * dx + dy * dy > reach * reach;
+        return radius != INFINITY && outside_circle(box.min - origin, box.max - origin);
     };
     const std::size_t leaves = least_.size() / 2;
     // Of the circles through ab, how far beyond it lies the centre of the first to reach into a box: an
@@ -521,6 +530,11 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess, 
                 // The copy that the mesh of the older points holds; without copies, the point itself, which
                 // spares the inner loop a call.
                 const Index v = copies_.empty() ? earliest : copy_below(earliest, threshold);
+                // A point outside the best one's circle is no better, as its box would show.
+                if (v != NO_INDEX && radius != INFINITY) {
+                    const Point at = frame_.of(vertices_[v].at) - origin;
+                    if (outside_circle(at, at)) continue;
+                }
                 if (apex.take(v)) {
                     take_circle();
                     ++circles;
