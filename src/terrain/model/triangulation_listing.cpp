@@ -853,13 +853,20 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
 /// faces beyond its sides, so that its latest corner, which made it in order, comes last, as a face made in
 /// order has it. The rounds put last the point that went in last in their own order.
 void Triangulation::give_births(std::span<const Made> listed_later) {
-    FaceMemo<std::uint64_t> births;
-    births.reserve(listed_later.size());
-    for (const Made& face : listed_later) births.find_or_make(ascending(face), [&] { return ++births_; });
-    for (Face& face : faces_) {
-        if (!face.alive || made_in_order(face.corners[2])) continue;
-        face.birth = *births.find(ascending(face.corners));
-        const Made made = with_maker_last(face.corners);
+    const auto has = [](const Face& face, Index corner) {
+        return std::ranges::find(face.corners, corner) != face.corners.end();
+    };
+    for (const Made& made : listed_later) {
+        // The face is one of those around its maker, each across the side from the maker of the one before.
+        const Index maker = made[2];
+        Index room = vertices_[maker].face;
+        while (!has(faces_[room], made[0]) || !has(faces_[room], made[1])) {
+            const Face& around = faces_[room];
+            const auto at = std::ranges::find(around.corners, maker) - around.corners.begin();
+            room = around.beyond[static_cast<std::size_t>(at)];
+        }
+        Face& face = faces_[room];
+        face.birth = ++births_;
         while (face.corners != made) {
             std::rotate(face.corners.begin(), face.corners.begin() + 1, face.corners.end());
             std::rotate(face.beyond.begin(), face.beyond.begin() + 1, face.beyond.end());
