@@ -853,14 +853,12 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
 /// faces beyond its sides, so that its latest corner, which made it in order, comes last, as a face made in
 /// order has it. The rounds put last the point that went in last in their own order.
 void Triangulation::give_births(std::span<const Made> listed_later) {
-    const auto has = [](const Face& face, Index corner) {
-        return std::ranges::find(face.corners, corner) != face.corners.end();
-    };
     for (const Made& made : listed_later) {
-        // The face is one of those around its maker, each across the side from the maker of the one before.
+        // Of the faces around its maker, which follow one another across the sides from it, the one with the
+        // side from its first corner to its second.
         const Index maker = made[2];
         Index room = vertices_[maker].face;
-        while (!has(faces_[room], made[0]) || !has(faces_[room], made[1])) {
+        while (side_from(faces_[room].corners, made[0], made[1]) == 3) {
             const Face& around = faces_[room];
             const auto at = std::ranges::find(around.corners, maker) - around.corners.begin();
             room = around.beyond[static_cast<std::size_t>(at)];
