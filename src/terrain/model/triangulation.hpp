@@ -548,6 +548,8 @@ private:
     void best_neighbour(BestApex& apex, const MakerStage& made, Age below);
     void plant_tree();
     Index apex_by_tree(Index a, Index b, Age threshold, Index guess, bool for_run = false);
+    template <bool WITH_CAPSULES>
+    Index searched_tree(Index a, Index b, Age threshold, Index guess, bool for_run);
     bool holds_below(Index a, Index b, Index found, Age threshold);
     std::size_t place_of(Index a, Index b, const Made& in) const;
     Made remembered_parent(const Made& face);
@@ -846,6 +848,24 @@ private:
         Index vertex, number;
     };
     LargeArray<InTree> tree_order_;
+    /// Of each node, a stretch with every point of the node within `reach` of it, about the corner of the
+    /// points' box in the tree's frame: along a line the points of a node lie within a millimetre of their
+    /// chord, where its box is as tall as the line's slope makes it, and a thin circle along the line reaches
+    /// into box after box.
+    struct Capsule {
+        Point from, along;
+        double inverse = 0.0;  ///< of the stretch's length squared, or 0 where it has none
+        double reach = -1.0;   ///< or -1 where the node's box is as thin
+    };
+    LargeArray<Capsule> capsules_;
+    /// By node, a bit each, whether it has a capsule: read at every node that its box leaves open, where
+    /// the capsules themselves would take a line of the cache each.
+    std::vector<std::uint64_t> with_capsule_;
+    bool has_capsule(Index node) const { return (with_capsule_[node / 64] >> node % 64 & 1) != 0; }
+    Point tree_corner_{};
+    double tree_extent_ = 0.0;  ///< the width or height of the tree's points, the greater
+    void plant_capsules();
+    QORV_NEVER_INLINE static bool outside_capsule(const Capsule& capsule, Point centre, double radius);
     std::vector<Index> leaf_ends_;  ///< of each leaf, where its points end in `tree_order_`
     LargeArray<Index> leaf_of_;     ///< by vertex, its leaf, or NO_INDEX for a copy that the tree leaves out
     const LargeArray<Box>& boxes_below(Index number, bool for_run);

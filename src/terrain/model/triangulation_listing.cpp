@@ -826,6 +826,7 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     release(taken_by_walks_);
     release(taken_below_);
     release(least_);
+    release(capsules_);
     boxes_.release();
     release(tree_order_);
     release(leaf_ends_);

@@ -311,6 +311,110 @@ void Triangulation::plant_tree() {
     }
     for (std::size_t node = leaves; node-- > 1;)
         least_[node] = std::min(least_[2 * node], least_[2 * node + 1]);
+    tree_corner_ = corner;
+    plant_capsules();
+}
+
+namespace {
+
+/// How far the place lies from the stretch, or a little further.
+double distance_to(Point p, Point from, Point to) {
+    const Point along = to - from;
+    const double squared = dot(along, along);
+    const double t = squared > 0.0 ? std::clamp(dot(p - from, along) / squared, 0.0, 1.0) : 0.0;
+    const Point off = p - between(from, to, t);
+    const double found = std::sqrt(dot(off, off));
+    return found + 0x1p-40 * (found + std::abs(p.x) + std::abs(p.y) + std::abs(from.x) + std::abs(from.y) +
+                              std::abs(to.x) + std::abs(to.y));
+}
+
+}  // namespace
+
+/// Whether a circle, its centre about the tree's corner, leaves every point of the capsule outside.
+bool Triangulation::outside_capsule(const Capsule& capsule, Point centre, double radius) {
+    const Point off = centre - capsule.from;
+    const double t = std::clamp(dot(off, capsule.along) * capsule.inverse, 0.0, 1.0);
+    const Point apart = off - t * capsule.along;
+    const double reach = radius + capsule.reach;
+    return dot(apart, apart) > reach * reach;
+}
+
+/// The capsules of the leaves from their points, each the stretch between its two points furthest apart
+/// along the axis of its widest spread; and of each node above, the stretch between the furthest apart of its
+/// children's ends, reaching as far as their stretches and reaches do. A capsule not clearly thinner than
+/// its node's box is left out: along the rows of a grid the boxes are as thin, and the test would only cost.
+void Triangulation::plant_capsules() {
+    const std::size_t leaves = least_.size() / 2;
+    struct Planted {
+        Point from, to;
+        double reach = -1.0;
+        Box box = NOTHING;
+    };
+    std::vector<Planted> planted(least_.size());
+    const auto take_ends = [](std::span<const Point> places, const Box& box) {
+        const bool across_x = box.width() >= box.height();
+        const auto [low, high] =
+            std::ranges::minmax_element(places, {}, [&](Point p) { return across_x ? p.x : p.y; });
+        return std::pair{*low, *high};
+    };
+    const auto thin = [](const Planted& one) {
+        return one.reach >= 0.0 && 4.0 * one.reach < std::min(one.box.width(), one.box.height());
+    };
+    std::vector<Point> places;
+    const auto leaf_capsule = [&](std::size_t leaf) {
+        places.clear();
+        Box box = NOTHING;
+        for (Index i = leaf == 0 ? 0 : leaf_ends_[leaf - 1]; i < leaf_ends_[leaf]; ++i) {
+            places.push_back(frame_.of(vertices_[tree_order_[i].vertex].at) - tree_corner_);
+            box.include(places.back());
+        }
+        if (places.empty()) return Planted{};
+        const auto [from, to] = take_ends(places, box);
+        double reach = 0.0;
+        for (const Point p : places) reach = std::max(reach, distance_to(p, from, to));
+        return Planted{from, to, reach, box};
+    };
+    // Where few leaves taken evenly are thin, as along a grid's straight rows, no node has a capsule: each
+    // node that a search opens would otherwise ask whether it has one.
+    constexpr std::size_t SAMPLED = 16;
+    capsules_.clear();
+    with_capsule_.clear();
+    std::size_t sampled = 0, thin_ones = 0;
+    for (std::size_t leaf = 0; leaf < leaf_ends_.size(); leaf += SAMPLED) {
+        ++sampled;
+        if (thin(leaf_capsule(leaf))) ++thin_ones;
+    }
+    if (4 * thin_ones < sampled) return;
+    for (std::size_t leaf = 0; leaf < leaf_ends_.size(); ++leaf) planted[leaves + leaf] = leaf_capsule(leaf);
+    for (std::size_t node = leaves; node-- > 1;) {
+        const Planted& left = planted[2 * node];
+        const Planted& right = planted[2 * node + 1];
+        if (left.reach < 0.0 || right.reach < 0.0) {
+            planted[node] = left.reach < 0.0 ? right : left;
+            continue;
+        }
+        Box box = left.box;
+        box.include(right.box);
+        const std::array<Point, 4> ends{left.from, left.to, right.from, right.to};
+        const auto [from, to] = take_ends(ends, box);
+        double reach = 0.0;
+        for (const Planted* child : {&left, &right}) {
+            reach = std::max(reach, child->reach + std::max(distance_to(child->from, from, to),
+                                                            distance_to(child->to, from, to)));
+        }
+        planted[node] = {from, to, reach, box};
+    }
+    tree_extent_ = planted[1].reach < 0.0 ? 0.0 : std::max(planted[1].box.width(), planted[1].box.height());
+    capsules_.assign(least_.size(), Capsule{});
+    with_capsule_.assign(least_.size() / 64 + 1, 0);
+    for (std::size_t node = 1; node < planted.size(); ++node) {
+        const Planted& one = planted[node];
+        if (!thin(one)) continue;
+        const Point along = one.to - one.from;
+        const double squared = dot(along, along);
+        capsules_[node] = {one.from, along, squared > 0.0 ? 1.0 / squared : 0.0, one.reach};
+        with_capsule_[node / 64] |= std::uint64_t{1} << node % 64;
+    }
 }
 
 /// The boxes over the points numbered below `number`, or over a few more: a node holding a point older than a
@@ -376,6 +480,13 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess, 
         }
     }
     if (least_.empty()) plant_tree();
+    return with_capsule_.empty() ? searched_tree<false>(a, b, threshold, guess, for_run)
+                                 : searched_tree<true>(a, b, threshold, guess, for_run);
+}
+
+/// The search of the tree itself, which tests the nodes' capsules where the tree has them.
+template <bool WITH_CAPSULES>
+Index Triangulation::searched_tree(Index a, Index b, Age threshold, Index guess, bool for_run) {
     const AgedPoint from = aged(a), to = aged(b);
     const bool about_a = a < point_count_;
     // The boxes' frame.
@@ -474,6 +585,26 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess, 
         if (!(turn > bound) && !frame_.turned && orientation(from.at, to.at, leftmost) <= 0) return true;
         return radius != INFINITY && outside_circle(box.min - origin, box.max - origin);
     };
+    // Whether every point of the node's capsule lies clearly outside the best one's circle: its centre,
+    // about the tree's corner, further from the stretch than the radius and the reach, with room for the
+    // rounding of places some kilometres off, of the centre's distance and of the nearest point found.
+    const Point origin_from_corner = origin - tree_corner_;
+    const double corner_size =
+        std::abs(origin.x) + std::abs(origin.y) + std::abs(tree_corner_.x) + std::abs(tree_corner_.y);
+    Point centre_here{};
+    double capsule_slack = 0.0;
+    const auto capsules_follow = [&] {
+        if constexpr (!WITH_CAPSULES) return;
+        centre_here = centre + origin_from_corner;
+        capsule_slack = 0x1p-36 * (corner_size + tree_extent_ + std::abs(centre_here.x) +
+                                   std::abs(centre_here.y) + radius) +
+                        spread;
+    };
+    const auto clear_of_circle = [&](Index node) {
+        return WITH_CAPSULES && radius != INFINITY && has_capsule(node) &&
+               outside_capsule(capsules_[node], centre_here, radius + capsule_slack);
+    };
+    capsules_follow();
     const std::size_t leaves = least_.size() / 2;
     // Of the circles through ab, how far beyond it lies the centre of the first to reach into a box: an
     // estimate from the box's point nearest the side's middle and its corner furthest beyond the side, which
@@ -493,7 +624,7 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess, 
     const auto open = [&](Index node) {
         step();
         const Index least = least_[node];
-        return least != NO_INDEX && Age{least} + 3 < threshold && !ruled_out(boxes[node]);
+        return least != NO_INDEX && Age{least} + 3 < threshold && !ruled_out(boxes[node]) && !clear_of_circle(node);
     };
     // A node opened before the best changed is tried again against the new circle.
     std::uint32_t circles = 0;
@@ -522,7 +653,7 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess, 
     while (!visits_.empty()) {
         const auto [node, begin, end, circle] = visits_.back();
         visits_.pop_back();
-        if (circle != circles && ruled_out(boxes[node])) continue;
+        if (circle != circles && (ruled_out(boxes[node]) || clear_of_circle(node))) continue;
         if (node >= leaves) {
             step(end - begin);
             for (const auto [earliest, number] : std::span(tree_order_).subspan(begin, end - begin)) {
@@ -537,6 +668,7 @@ Index Triangulation::apex_by_tree(Index a, Index b, Age threshold, Index guess, 
                 }
                 if (apex.take(v)) {
                     take_circle();
+                    capsules_follow();
                     ++circles;
                 }
             }
