@@ -547,6 +547,8 @@ private:
     MakerStage stage_of(Index maker) const;
     void best_neighbour(BestApex& apex, const MakerStage& made, Age below);
     void plant_tree();
+    /// Gives back the tree's memory once the searches are done.
+    void release_tree();
     Index apex_by_tree(Index a, Index b, Age threshold, Index guess, bool for_run = false);
     template <bool WITH_CAPSULES>
     Index searched_tree(Index a, Index b, Age threshold, Index guess, bool for_run);

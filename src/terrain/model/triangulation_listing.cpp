@@ -825,12 +825,7 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     walked_.take_places({}, {});
     release(taken_by_walks_);
     release(taken_below_);
-    release(least_);
-    release(capsules_);
-    boxes_.release();
-    release(tree_order_);
-    release(leaf_ends_);
-    release(leaf_of_);
+    release_tree();
     release(seen_);
     // What a trial found goes on to the listing of all the points; its mesh, stages and order by number go on
     // to their build.

@@ -312,21 +312,49 @@ void Triangulation::plant_tree() {
     for (std::size_t node = leaves; node-- > 1;)
         least_[node] = std::min(least_[2 * node], least_[2 * node + 1]);
     tree_corner_ = corner;
-    plant_capsules();
+    // A trial that judges the rounds weighs the steps of searches by boxes alone, as its allowance was set
+    // by: with capsules, a trial of a road 81 points across kept the rounds, whose listing of all the points
+    // then gave up, and the order began again.
+    if (!trial_ || gives_births_) plant_capsules();
+}
+
+void Triangulation::release_tree() {
+    release(least_);
+    release(capsules_);
+    release(with_capsule_);
+    boxes_.release();
+    release(tree_order_);
+    release(leaf_ends_);
+    release(leaf_of_);
 }
 
 namespace {
 
-/// How far the place lies from the stretch, or a little further.
-double distance_to(Point p, Point from, Point to) {
-    const Point along = to - from;
-    const double squared = dot(along, along);
-    const double t = squared > 0.0 ? std::clamp(dot(p - from, along) / squared, 0.0, 1.0) : 0.0;
-    const Point off = p - between(from, to, t);
-    const double found = std::sqrt(dot(off, off));
-    return found + 0x1p-40 * (found + std::abs(p.x) + std::abs(p.y) + std::abs(from.x) + std::abs(from.y) +
-                              std::abs(to.x) + std::abs(to.y));
-}
+/// How far the places taken lie from a stretch at most, or a little further for the rounding.
+class FurthestFrom {
+public:
+    FurthestFrom(Point from, Point to)
+        : from_(from),
+          along_(to - from),
+          inverse_(dot(along_, along_) > 0.0 ? 1.0 / dot(along_, along_) : 0.0),
+          size_(std::abs(from.x) + std::abs(from.y) + std::abs(to.x) + std::abs(to.y)) {}
+    void take(Point p) {
+        const Point off = p - from_;
+        const double t = std::clamp(dot(off, along_) * inverse_, 0.0, 1.0);
+        const Point apart = off - t * along_;
+        squared_ = std::max(squared_, dot(apart, apart));
+        size_ = std::max(size_, std::abs(p.x) + std::abs(p.y));
+    }
+    double reach() const {
+        const double found = std::sqrt(squared_);
+        return found + 0x1p-40 * (found + size_);
+    }
+
+private:
+    Point from_, along_;
+    double inverse_;
+    double squared_ = 0.0, size_;
+};
 
 }  // namespace
 
@@ -350,7 +378,6 @@ void Triangulation::plant_capsules() {
         double reach = -1.0;
         Box box = NOTHING;
     };
-    std::vector<Planted> planted(least_.size());
     const auto take_ends = [](std::span<const Point> places, const Box& box) {
         const bool across_x = box.width() >= box.height();
         const auto [low, high] =
@@ -370,9 +397,9 @@ void Triangulation::plant_capsules() {
         }
         if (places.empty()) return Planted{};
         const auto [from, to] = take_ends(places, box);
-        double reach = 0.0;
-        for (const Point p : places) reach = std::max(reach, distance_to(p, from, to));
-        return Planted{from, to, reach, box};
+        FurthestFrom furthest(from, to);
+        for (const Point p : places) furthest.take(p);
+        return Planted{from, to, furthest.reach(), box};
     };
     // Where few leaves taken evenly are thin, as along a grid's straight rows, no node has a capsule: each
     // node that a search opens would otherwise ask whether it has one.
@@ -385,6 +412,7 @@ void Triangulation::plant_capsules() {
         if (thin(leaf_capsule(leaf))) ++thin_ones;
     }
     if (4 * thin_ones < sampled) return;
+    std::vector<Planted> planted(least_.size());
     for (std::size_t leaf = 0; leaf < leaf_ends_.size(); ++leaf) planted[leaves + leaf] = leaf_capsule(leaf);
     for (std::size_t node = leaves; node-- > 1;) {
         const Planted& left = planted[2 * node];
@@ -399,8 +427,10 @@ void Triangulation::plant_capsules() {
         const auto [from, to] = take_ends(ends, box);
         double reach = 0.0;
         for (const Planted* child : {&left, &right}) {
-            reach = std::max(reach, child->reach + std::max(distance_to(child->from, from, to),
-                                                            distance_to(child->to, from, to)));
+            FurthestFrom furthest(from, to);
+            furthest.take(child->from);
+            furthest.take(child->to);
+            reach = std::max(reach, child->reach + furthest.reach());
         }
         planted[node] = {from, to, reach, box};
     }
