@@ -654,7 +654,8 @@ Index Triangulation::searched_tree(Index a, Index b, Age threshold, Index guess,
     const auto open = [&](Index node) {
         step();
         const Index least = least_[node];
-        return least != NO_INDEX && Age{least} + 3 < threshold && !ruled_out(boxes[node]) && !clear_of_circle(node);
+        return least != NO_INDEX && Age{least} + 3 < threshold && !ruled_out(boxes[node]) &&
+               !clear_of_circle(node);
     };
     // A node opened before the best changed is tried again against the new circle.
     std::uint32_t circles = 0;
