@@ -104,13 +104,15 @@ TEST(BoxesBelow, EveryNodeHoldsItsPointsBelowTheLevelAndTheRunsGetTheirOwn) {
     EXPECT_GT(exact_for_runs, asked_for_runs * 9 / 10);
 }
 
-/// Runs that ask close behind the makers share their set, and emptying starts again from nothing.
+/// Runs that ask close behind the makers share their set, and emptying starts again from nothing. The set
+/// grows by a few points or by many at a time, and each of its boxes is the box of its points either way.
 TEST(BoxesBelow, CloseRunsShareTheSetAndEmptyingStartsAgain) {
     const Tree tree(3000, 11);
     BoxesBelow boxes;
     boxes.reset(2 * LEAVES);
-    for (Index maker = 10; maker < 3000; maker += 5) {
+    for (Index maker = 10, step = 1; maker < 3000; maker += step, step = step % 23 + 2) {
         const auto& shared = tree.below(boxes, maker, false);
+        ASSERT_TRUE(same_boxes(shared, tree.exact_below(maker))) << "below " << maker;
         ASSERT_EQ(&tree.below(boxes, maker - 10, true), &shared);
     }
     boxes.empty();

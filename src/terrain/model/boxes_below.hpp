@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/inlining.hpp"
 #include "common/large_pages.hpp"
 #include "common/point.hpp"
 #include "terrain/model/mesh.hpp"
@@ -103,8 +104,7 @@ private:
 
     /// The shared set as it was at `level`, or is, if that lies above it: a copy given back the points
     /// numbered from the level on. The leaves that hold those take the boxes of their older points, and the
-    /// nodes above them the boxes of their children, a level at a time, so that the cost follows the points
-    /// given back.
+    /// nodes above them the boxes of their children, so that the cost follows the points given back.
     template <class Place, class LeafBox>
     void shared_below(Set& set, Index level, const Place& place, const LeafBox& leaf_box) {
         set.boxes = shared_.boxes;
@@ -116,34 +116,69 @@ private:
             Index leaf = 0;
             if (place(number, at, leaf)) changed_.push_back(leaf);
         }
-        for (bool leaves = true; !changed_.empty(); leaves = false) {
-            std::ranges::sort(changed_);
-            changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());
-            for (const Index node : changed_) {
-                Box& box = set.boxes[node];
-                if (leaves) {
-                    box = leaf_box(node, level);
-                } else {
-                    box = set.boxes[2 * node];
-                    box.include(set.boxes[2 * node + 1]);
-                }
-            }
-            for (Index& node : changed_) node /= 2;
-            if (changed_.front() == 0) changed_.erase(changed_.begin());
-        }
+        std::ranges::sort(changed_);
+        changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());
+        for (const Index leaf : changed_) set.boxes[leaf] = leaf_box(leaf, level);
+        take_up(set);
         set.boxed = level;
     }
 
+    /// The set grown to hold the points numbered below `level`: each point goes into its leaf's box, and the
+    /// nodes above the leaves that grew take the boxes of their children. Along a line each point would
+    /// otherwise widen box after box up to the root on its own: at 0.1 m, ten boxes a point, a twentieth of
+    /// the time of lines followed by a few scattered points.
     template <class Place>
-    static const LargeArray<Box>& grown(Set& set, Index level, const Place& place) {
+    const LargeArray<Box>& grown(Set& set, Index level, const Place& place) {
+        // A few points climb on their own, as far as a box already holds them: along a grid's rows a box a
+        // level or two up holds a new point, and the leaves' list cost a 1 mm grid of a million points 2 %
+        // where the searches grew the boxes by 5 to 16 points.
+        constexpr Index FEW = 16;
+        if (level - std::min(level, set.boxed) <= FEW) {
+            for (; set.boxed < level; ++set.boxed) {
+                Point at;
+                Index leaf = 0;
+                if (!place(set.boxed, at, leaf)) continue;
+                for (Index node = leaf; node > 0 && !set.boxes[node].overlaps({at, at}); node /= 2)
+                    set.boxes[node].include(at);
+            }
+            return set.boxes;
+        }
+        return grown_many(set, level, place);
+    }
+
+    template <class Place>
+    QORV_NEVER_INLINE const LargeArray<Box>& grown_many(Set& set, Index level, const Place& place) {
+        changed_.clear();
         for (; set.boxed < level; ++set.boxed) {
             Point at;
             Index leaf = 0;
-            if (!place(set.boxed, at, leaf)) continue;
-            for (Index node = leaf; node > 0 && !set.boxes[node].overlaps({at, at}); node /= 2)
-                set.boxes[node].include(at);
+            if (!place(set.boxed, at, leaf) || set.boxes[leaf].overlaps({at, at})) continue;
+            set.boxes[leaf].include(at);
+            if (changed_.empty() || changed_.back() != leaf) changed_.push_back(leaf);
         }
+        std::ranges::sort(changed_);
+        changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());
+        take_up(set);
         return set.boxes;
+    }
+
+    /// The nodes above `changed_`, nodes of one level in ascending order whose boxes changed, take the boxes
+    /// of their children, a level at a time, as far up as a box changes.
+    void take_up(Set& set) {
+        while (!changed_.empty()) {
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < changed_.size(); ++i) {
+                const Index node = changed_[i] / 2;
+                if (node == 0 || (kept > 0 && changed_[kept - 1] == node)) continue;
+                Box box = set.boxes[2 * node];
+                box.include(set.boxes[2 * node + 1]);
+                Box& held = set.boxes[node];
+                if (box.min == held.min && box.max == held.max) continue;
+                held = box;
+                changed_[kept++] = node;
+            }
+            changed_.resize(kept);
+        }
     }
 };
 
