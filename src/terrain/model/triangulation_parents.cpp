@@ -7,6 +7,7 @@
 #include <span>
 #include <utility>
 
+#include "common/ring.hpp"
 #include "terrain/model/predicates.hpp"
 #include "terrain/model/triangulation.hpp"
 
@@ -335,13 +336,10 @@ class FurthestFrom {
 public:
     FurthestFrom(Point from, Point to)
         : from_(from),
-          along_(to - from),
-          inverse_(dot(along_, along_) > 0.0 ? 1.0 / dot(along_, along_) : 0.0),
+          to_(to),
           size_(std::abs(from.x) + std::abs(from.y) + std::abs(to.x) + std::abs(to.y)) {}
     void take(Point p) {
-        const Point off = p - from_;
-        const double t = std::clamp(dot(off, along_) * inverse_, 0.0, 1.0);
-        const Point apart = off - t * along_;
+        const Point apart = p - nearest_on_segment(p, from_, to_);
         squared_ = std::max(squared_, dot(apart, apart));
         size_ = std::max(size_, std::abs(p.x) + std::abs(p.y));
     }
@@ -351,9 +349,8 @@ public:
     }
 
 private:
-    Point from_, along_;
-    double inverse_;
-    double squared_ = 0.0, size_;
+    Point from_, to_;
+    double size_, squared_ = 0.0;
 };
 
 }  // namespace
