@@ -219,9 +219,11 @@ private:
     /// made it, last. Its corners may be copies of a point that a later copy replaced.
     using Made = std::array<Index, 3>;
 
-    /// A face made in the rounds, with the face its maker destroyed across the side facing it.
+    /// A face made in the rounds, with the face its maker destroyed across the side facing it, and its place
+    /// among the faces of its maker as they were given.
     struct WithParent {
         Made face, parent;
+        Index given;
     };
 
     /// A face to start a walk from, as it was when found.
@@ -477,7 +479,7 @@ private:
     Index end_of_lines(std::span<const Point> points) const;
     void take_lines_in_rounds(std::span<const Placement> placements, std::span<const Point> points,
                               Index end);
-    void give_births(std::span<const Made> listed_later);
+    void give_births(std::span<const Made> listed_later, std::span<const Index> rooms);
     void insert_in_rounds();
     bool read_ahead(Ahead& ahead, Index inserted) const;
     void ask_for_corners(const Face& face) const;
@@ -579,7 +581,8 @@ private:
     bool older(Made one, Made other);
     bool older_by_parents(const Made& one, const Made& one_parent, const Made& other,
                           const Made& other_parent);
-    void order_group(Index maker, std::span<Made> faces, std::vector<WithParent>& group);
+    void order_group(Index maker, std::span<Made> faces, std::span<Index> rooms,
+                     std::vector<WithParent>& group);
 
     /// Of a face made by a point that went in in the rounds, the faces across the same side going back, each
     /// made by a point numbered below the one that made the face after it: a run of those points from `first`
@@ -895,6 +898,8 @@ private:
     std::size_t in_cavity_ = 0, in_rim_ = 0;
     std::vector<Index> stack_;
     std::vector<Index> younger_;
+    /// The rooms of a group's faces as they were given, while the group is put in order.
+    std::vector<Index> rooms_given_;
     std::vector<Rim> ordered_;  ///< the rim in the order of age, the older sides first
     /// Of the slots of the latest turns, those that a side of the rim takes, and its place in the rim.
     std::vector<std::uint64_t> filled_;

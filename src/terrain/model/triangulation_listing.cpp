@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/prefetch.hpp"
 #include "terrain/model/predicates.hpp"
 #include "terrain/model/triangulation.hpp"
 
@@ -591,11 +592,20 @@ bool Triangulation::follows_plan() const {
     return 2 * near_pairs > pairs;
 }
 
-/// Orders the faces that `maker` made, in `group` by their parents. Each face's parent is found first, from
-/// its maker's neighbours: that settles most groups, and only faces whose parents share a maker go on to the
-/// runs below them.
-void Triangulation::order_group(Index maker, std::span<Made> faces, std::vector<WithParent>& group) {
+/// Orders the faces that `maker` made, in `group` by their parents, and their rooms with them where those are
+/// given. Each face's parent is found first, from its maker's neighbours: that settles most groups, and only
+/// faces whose parents share a maker go on to the runs below them.
+void Triangulation::order_group(Index maker, std::span<Made> faces, std::span<Index> rooms,
+                                std::vector<WithParent>& group) {
     group.clear();
+    // The faces, and their rooms, in the order that `member` gives.
+    const auto put_in_order = [&](auto member) {
+        rooms_given_.assign(rooms.begin(), rooms.end());
+        for (std::size_t i = 0; i < faces.size(); ++i) {
+            faces[i] = member(i).face;
+            if (!rooms.empty()) rooms[i] = rooms_given_[member(i).given];
+        }
+    };
     // A trial found the parents of the faces that its points made.
     const bool remembered = vertices_[maker].number < remembered_below_;
     for (const Made& face : faces) {
@@ -607,9 +617,11 @@ void Triangulation::order_group(Index maker, std::span<Made> faces, std::vector<
         const auto found = std::find_if(latest, group.end(), [&](const WithParent& known) {
             return side_from(known.parent, face[0], face[1]) < 3;
         });
-        group.push_back({face, found != group.end() ? found->parent
-                               : remembered         ? remembered_parent(face)
-                                                    : parent(face)});
+        group.push_back({face,
+                         found != group.end() ? found->parent
+                         : remembered         ? remembered_parent(face)
+                                              : parent(face),
+                         static_cast<Index>(group.size())});
     }
     // Where the parents of a fan share their maker, each comparison goes back through the runs below the
     // two faces. If all of the fan's runs are one run, as where each copy of a far point made the whole fan
@@ -653,12 +665,12 @@ void Triangulation::order_group(Index maker, std::span<Made> faces, std::vector<
                 return runs[x].first != runs[y].first ? runs[x].first < runs[y].first
                                                       : by_parents(group[x], group[y]);
             });
-            std::ranges::transform(by_runs, faces.begin(), [&](Index i) { return group[i].face; });
+            put_in_order([&](std::size_t i) -> const WithParent& { return group[by_runs[i]]; });
             return;
         }
     }
     std::ranges::sort(group, by_parents);
-    std::ranges::transform(group, faces.begin(), &WithParent::face);
+    put_in_order([&](std::size_t i) -> const WithParent& { return group[i]; });
 }
 
 /// In the order of input-order insertion: by the point that made a face, then by the order of the face it
@@ -719,11 +731,14 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     triangles.reserve(listed_count);
     triangles.resize(made_in_order_count);
     LargeArray<Made> made_later(listed_count - made_in_order_count);
+    // A build that gives births finds each face again in its room.
+    LargeArray<Index> rooms_later(gives_births_ ? made_later.size() : 0);
     // The faces that the last stage needs beside those made later: those made in order, and those at the
     // enclosing corners.
     LargeArray<Made> unlisted;
     const bool in_rounds = in_order_ < point_count_;
-    for (const Face& face : faces_) {
+    for (Index room = 0; room < faces_.size(); ++room) {
+        const Face& face = faces_[room];
         if (!face.alive) continue;
         if (!ordered(face)) {
             if (in_rounds) unlisted.push_back(face.corners);
@@ -732,7 +747,9 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
             if (in_rounds) unlisted.push_back(face.corners);
         } else {
             const Made made = with_maker_last(face.corners);
-            made_later[first_made[group_of(made) + 1]++] = made;
+            const Index place = first_made[group_of(made) + 1]++;
+            made_later[place] = made;
+            if (gives_births_) rooms_later[place] = room;
         }
     }
     release(marks);
@@ -773,6 +790,10 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     const auto made_by = [&](Index point) {
         return std::span(made_later).subspan(first_made[point], first_made[point + 1] - first_made[point]);
     };
+    const auto rooms_of = [&](Index point) {
+        if (rooms_later.empty()) return std::span<Index>{};
+        return std::span(rooms_later).subspan(first_made[point], first_made[point + 1] - first_made[point]);
+    };
     std::uint64_t budgeted = allowed.value_or(0);
     const std::uint64_t each = steps_allowed();
     const bool fans_first = allowed && !trial_;
@@ -797,7 +818,8 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
                 fans_faces += made_by(point).size();
             }
             most_steps_ = std::min(each * budgeted, fan_steps * fans_faces);
-            for (const Index point : fans) order_group(by_number_[in_order_ + point], made_by(point), group);
+            for (const Index point : fans)
+                order_group(by_number_[in_order_ + point], made_by(point), rooms_of(point), group);
             // The fans' searches took the points below their late makers into the boxes, which the groups
             // in the order of their points would find far wider than their thresholds ask.
             if (!fans.empty()) boxes_.empty();
@@ -815,7 +837,7 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
                 most_steps_ = each * ++budgeted + STEPS_PER_DESTROYED * remade;
             }
             const auto faces = made_by(point);
-            if (faces.size() >= 2 && !fan(faces)) order_group(vertex, faces, group);
+            if (faces.size() >= 2 && !fan(faces)) order_group(vertex, faces, rooms_of(point), group);
         }
     } catch (const TooSlow&) {
         return std::nullopt;
@@ -837,7 +859,7 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
         release(stretches_);
     }
     if (gives_births_) {
-        give_births(made_later);
+        give_births(made_later, rooms_later);
         return std::vector<Triangle>{};
     }
     for (const Made& face : made_later) triangles.push_back(listed(face));
@@ -848,22 +870,22 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
 /// have given it, after those of the faces made in order, which keep theirs; and turns its corners, with the
 /// faces beyond its sides, so that its latest corner, which made it in order, comes last, as a face made in
 /// order has it. The rounds put last the point that went in last in their own order.
-void Triangulation::give_births(std::span<const Made> listed_later) {
-    for (const Made& made : listed_later) {
-        // Of the faces around its maker, which follow one another across the sides from it, the one with the
-        // side from its first corner to its second.
-        const Index maker = made[2];
-        Index room = vertices_[maker].face;
-        while (side_from(faces_[room].corners, made[0], made[1]) == 3) {
-            const Face& around = faces_[room];
-            const auto at = std::ranges::find(around.corners, maker) - around.corners.begin();
-            room = around.beyond[static_cast<std::size_t>(at)];
-        }
-        Face& face = faces_[room];
+///
+/// The faces are read in their rooms, in the order of the listing, which the cache does not hold: each room
+/// is asked for some faces ahead. Found around its maker, face after face, each read waiting for the one
+/// before, the faces of 100,000 points nearly all on breaklines took a twentieth of the call.
+void Triangulation::give_births(std::span<const Made> listed_later, std::span<const Index> rooms) {
+    constexpr std::size_t AHEAD = 16;
+    for (std::size_t i = 0; i < listed_later.size(); ++i) {
+        if (i + AHEAD < rooms.size()) prefetch(&faces_[rooms[i + AHEAD]], Access::Write);
+        Face& face = faces_[rooms[i]];
         face.birth = ++births_;
-        while (face.corners != made) {
-            std::rotate(face.corners.begin(), face.corners.begin() + 1, face.corners.end());
-            std::rotate(face.beyond.begin(), face.beyond.begin() + 1, face.beyond.end());
+        const Made& made = listed_later[i];
+        const std::size_t first = face.corners[0] == made[0] ? 0 : face.corners[1] == made[0] ? 1 : 2;
+        const Face was = face;
+        for (std::size_t k = 0; k < 3; ++k) {
+            face.corners[k] = was.corners[(first + k) % 3];
+            face.beyond[k] = was.beyond[(first + k) % 3];
         }
     }
 }
