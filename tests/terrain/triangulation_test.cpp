@@ -529,5 +529,46 @@ TEST(Triangulation, TakesTheLinesInRoundsWhereScatteredPointsFollow) {
     EXPECT_EQ(kept.points_in_order(), wide.size());
 }
 
+TEST(Triangulation, OrdersTheLinesFacesItLeftOutWhereTheirOrderIsAskedFor) {
+    // Half the points on breaklines at 0.1 m, then the rest: the faces of a line's point that the rest are
+    // sure to destroy apart are left out of its order, and ordered where a point destroys two of them at
+    // once, or where two of them stand at the end. The points after the lines lie scattered over the site,
+    // or all of them in one corner, which leaves most of the faces standing; and a build that leaves out
+    // every face it can orders many on the rims too. Written to the millimetre, as a survey writes them,
+    // the lines' points lie off their smooth curves by their rounding, and the thin faces of three of a
+    // line's points stand on either side of it.
+    using detail::Triangulation;
+    const auto to_millimetres = [](Point point) {
+        return Point{std::round(point.x * 1000.0) / 1000.0, std::round(point.y * 1000.0) / 1000.0};
+    };
+    std::vector<Point> scattered = breaklines_then_scattered(20'000, 10'000, 0.1);
+    std::ranges::transform(scattered, scattered.begin(), to_millimetres);
+    const auto lines = static_cast<std::size_t>(Triangulation(scattered, 20'000).lines_in_rounds());
+    ASSERT_GT(lines, 9'000);
+    std::vector<Point> in_a_corner = scattered;
+    std::mt19937_64 random(16);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (std::size_t i = lines; i < in_a_corner.size(); ++i)
+        in_a_corner[i] = to_millimetres({7.4e6 + 20.0 * unit(random), 5.5e6 + 40.0 * unit(random)});
+    // Over the site the points destroy the lines' faces one and all, and in the corner most stand.
+    const auto settled = [](const Triangulation& build, bool in_corner) {
+        return in_corner ? build.settled_standing() : build.settled_on_rims();
+    };
+    for (const bool in_corner : {false, true}) {
+        const std::vector<Point>& points = in_corner ? in_a_corner : scattered;
+        const auto count = static_cast<Index>(points.size());
+        const std::vector<Triangle> in_order = inserted_in_order(points);
+        Triangulation foreseen(points, count);
+        EXPECT_EQ(foreseen.lines_in_rounds(), lines);
+        if (in_corner) {
+            EXPECT_GT(foreseen.settled_standing(), 0);
+        }
+        EXPECT_EQ(std::move(foreseen).triangles(), in_order) << in_corner;
+        Triangulation all(points, count, Triangulation::Order::judged, 0, Triangulation::Leaving::all_it_can);
+        EXPECT_GT(settled(all, in_corner), 0) << in_corner;
+        EXPECT_EQ(std::move(all).triangles(), in_order) << in_corner;
+    }
+}
+
 }  // namespace
 }  // namespace qorv::terrain

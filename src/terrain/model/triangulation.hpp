@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -158,10 +159,14 @@ public:
     /// where they come to more a point than a listing that gave up was allowed steps: the rounds then go
     /// on, and their listing takes what it needs.
     enum class Order { judged, kept, watched };
+    /// Which faces of the lines their build leaves out of the order of their makers' faces, to be ordered
+    /// where that order is asked for: those that the points to come are sure to destroy apart, or, to try
+    /// the ordering of those left out, all it can.
+    enum class Leaving { foreseen, all_it_can };
 
     /// Where the order is watched, `allowed` is what the listing that gave up was allowed, in steps a point.
     Triangulation(std::span<const Point> points, Index in_order, Order order = Order::judged,
-                  std::uint64_t allowed = 0);
+                  std::uint64_t allowed = 0, Leaving leaving = Leaving::foreseen);
 
     std::vector<Triangle> triangles() &&;
     /// The same list, or none once the searches for the parents of the faces made in the rounds have taken
@@ -173,6 +178,10 @@ public:
     Index points_in_order() const { return in_order_; }
     /// How many of the first points, those along lines, went in by rounds before the order went on.
     Index lines_in_rounds() const { return lines_in_rounds_; }
+    /// Of the makers of the lines whose faces were left out of their order, how many were ordered once a
+    /// point joined the sides of two of their faces, and how many where two of their faces stood at the end.
+    Index settled_on_rims() const { return settled_on_rims_; }
+    Index settled_standing() const { return settled_standing_; }
     /// The steps a point that the listing may take; a trial, two thirds of them.
     std::uint64_t steps_allowed() const {
         const std::uint64_t worth = lately_ == 0 ? 0 : STEPS_PER_DESTROYED * destroyed_lately_ / lately_;
@@ -203,6 +212,7 @@ private:
         std::uint64_t turn;
         Index from, to;
         Index outside;
+        Index inside;  ///< the face of the cavity on the side
     };
 
     /// The mesh of the points numbered below `size`, as each point's neighbours, the enclosing corners among
@@ -469,6 +479,7 @@ private:
     static constexpr std::size_t BEFORE = 3;
     static bool near_one_before(std::span<const Point> points, std::size_t i, double reach);
     double line_reach(std::span<const Point> points) const;
+    double site_spacing(std::span<const Point> points) const;
     bool rest_follows_lines(std::span<const Point> points) const;
     /// The points apart after lines go in order from this many on. In rounds each of them made its faces
     /// across the lines' thin ones, as many as it has neighbours along the lines, and each of its faces had
@@ -488,6 +499,10 @@ private:
     std::uint64_t turn_of(const Face& face, std::size_t side) const;
     void sort_rim();
     void fill_cavity(Index vertex);
+    std::size_t needed_first(std::span<Made> faces, std::span<Index> rooms) const;
+    void settle(Index maker);
+    void settle_rim();
+    void settle_standing();
     void keep_births();
     template <class EachFace>
     void keep_stage(Index size, EachFace each_face);
@@ -652,6 +667,53 @@ private:
     /// the enclosing corners too, the birth that insertion in order would have given it.
     bool gives_births_ = false;
     Index lines_in_rounds_ = 0;
+
+    // Faces of the lines that the points after them will destroy one by one. Of the faces that one point
+    // made, only those whose births will be compared need their order: those that one later point destroys
+    // together, whose sides it then joins in the order of their births, and those that stand to the end.
+    // A face whose circle holds many of the points to come, as the points spread over the site foretell,
+    // is sure to be destroyed; where it shares with no other face of its maker more of its circle than a
+    // few of those points' worth of room, it is left out of its maker's order, and its birth follows theirs.
+    // Those left out are ordered as soon as a point joins the sides of two faces of such a maker, or where
+    // two of them stand when the order ends.
+    /// The density of the points to come after the lines, a square unit of their site being one; none where
+    /// no face is left out.
+    double later_density_ = 0.0;
+    Leaving leaving_ = Leaving::foreseen;
+    /// Of a face, the points to come in its circle that make it sure to be destroyed; of two, the room they
+    /// share that is worth few enough of them for the two to be destroyed apart.
+    static constexpr double SURELY_DESTROYED = 16.0, SHARED_FEW = 1.0 / 16.0;
+    /// Faces are left out only where, of the first this many weighed, more than one in `FEW_LEFT` were:
+    /// along breaklines at 0.3 m, a few hundred of 100,000, which cost more to find when asked for than they
+    /// spare.
+    static constexpr std::size_t LEAVING_JUDGED = 4096, FEW_LEFT = 64;
+    /// Of the build of the lines, where it left faces out: the faces that their makers made in the rounds,
+    /// each maker's together, from `later_first_` of its place among those points, and their rooms.
+    LargeArray<Made> later_;
+    LargeArray<Index> later_rooms_;
+    LargeArray<Index> later_first_;
+    /// The makers whose faces it left out, and how many of their faces it ordered.
+    std::vector<std::pair<Index, std::size_t>> left_makers_;
+    /// Of the build of all the points, the build of the lines while it left faces out, the vertices here of
+    /// its vertices and back, and by maker the birth from which its faces were left out, if they were.
+    std::unique_ptr<Triangulation> lines_;
+    VerticesHere lines_here_;
+    std::vector<Index> in_lines_;
+    std::vector<std::uint64_t> left_from_;
+    static constexpr std::uint64_t NONE_LEFT = UINT64_MAX;
+    /// The same makers as bits, which every side of a rim is tested against: a few kilobytes that the cache
+    /// holds, where the births by maker are some hundreds.
+    std::vector<std::uint64_t> leaving_makers_;
+    bool left_out(const Face& face) const { return face.birth >= left_from_[face.corners[2]]; }
+    /// Of the rim, the sides whose faces had such makers: each side's place in the rim, its face and the
+    /// side's place in it.
+    struct Unsettled {
+        std::size_t in_rim;
+        Index face;
+        std::size_t side;
+    };
+    std::vector<Unsettled> unsettled_sides_;
+    Index settled_on_rims_ = 0, settled_standing_ = 0;
     /// Of such a trial, the points of the build of all of them in its spatial order, of which those numbered
     /// from the trial's count on are still to come.
     std::span<const Vertex> all_points_;

@@ -37,11 +37,12 @@ std::array<Point, 3> super_triangle(const Box& box) {
 }  // namespace
 
 Triangulation::Triangulation(std::span<const Point> points, Index in_order, Order order,
-                             std::uint64_t allowed)
+                             std::uint64_t allowed, Leaving leaving)
     : point_count_(static_cast<Index>(points.size())),
       vertices_(points.size() + 3),
       faces_(2 * points.size() + 1),
-      watched_limit_(allowed) {
+      watched_limit_(allowed),
+      leaving_(leaving) {
     const std::vector<Placement> placements = spatial_order(points);
     // Each point's room for two faces shares a cache line; the enclosing face comes last.
     const Index enclosing_face = last_made_ = 2 * point_count_;
@@ -83,6 +84,7 @@ Triangulation::Triangulation(std::span<const Point> points, Index in_order, Orde
             }
         }
     }
+    settle_standing();
     if (in_order_ == point_count_ || listed_by_trial_) return;
     insert_in_rounds();
 }
@@ -261,6 +263,11 @@ bool Triangulation::rest_follows_lines(std::span<const Point> points) const {
 /// them.
 double Triangulation::line_reach(std::span<const Point> points) const {
     constexpr double SPACINGS = 4.0;
+    return SPACINGS * site_spacing(points);
+}
+
+/// The spacing of as many points spread evenly over the site of nearly all of them.
+double Triangulation::site_spacing(std::span<const Point> points) const {
     constexpr std::size_t TAKEN = 4096, LEFT_OUT = 100;
     const std::size_t stride = std::max<std::size_t>(1, points.size() / TAKEN);
     std::array<std::vector<double>, 2> places;
@@ -280,8 +287,7 @@ double Triangulation::line_reach(std::span<const Point> points) const {
     const double width = spread(places[0]), height = spread(places[1]);
     const auto count = static_cast<double>(points.size());
     // A site of one line has no area.
-    const double spacing = std::max(std::sqrt(width * height / count), std::max(width, height) / count);
-    return SPACINGS * spacing;
+    return std::max(std::sqrt(width * height / count), std::max(width, height) / count);
 }
 
 bool Triangulation::near_one_before(std::span<const Point> points, std::size_t i, double reach) {
@@ -353,14 +359,37 @@ Index Triangulation::end_of_lines(std::span<const Point> points) const {
 void Triangulation::take_lines_in_rounds(std::span<const Placement> placements, std::span<const Point> points,
                                          Index end) {
     if (STEPS_PER_DESTROYED * destroyed_lately_ <= MOST_SEARCHED * std::uint64_t{lately_}) return;
-    Triangulation lines(*this, placements, points.first(end), true);
-    if (!lines.listed(ALLOWED_IN_TRIAL)) return;
-    const VerticesHere here = vertices_here(lines, placements);
+    // On the stack, as the trials are: kept on the heap from the start, at 100,000 points nearly all on
+    // breaklines its own block of the heap had the call take 5 % longer, run after run.
+    Triangulation built(*this, placements, points.first(end), true);
+    const double spacing = site_spacing(points);
+    built.later_density_ =
+        static_cast<double>(points.size() - end) / static_cast<double>(points.size()) / (spacing * spacing);
+    built.leaving_ = leaving_;
+    if (!built.listed(ALLOWED_IN_TRIAL)) return;
+    VerticesHere here = vertices_here(built, placements);
     take_mesh(
-        lines, end, [&](Index number) { return lines.by_number_[number]; },
+        built, end, [&](Index number) { return built.by_number_[number]; },
         [&](Index vertex) { return here[vertex]; });
     lines_in_rounds_ = end;
     in_order_ = end;
+    if (built.left_makers_.empty()) return;
+    // The build of the lines is kept to order the faces it left out.
+    in_lines_.assign(point_count_ + 3, NO_INDEX);
+    for (Index vertex = 0; vertex < here.size(); ++vertex) in_lines_[here[vertex]] = vertex;
+    left_from_.assign(point_count_ + 3, NONE_LEFT);
+    leaving_makers_.assign((point_count_ + 3) / 64 + 1, 0);
+    for (const auto& [maker, ordered] : built.left_makers_) {
+        // The faces ordered took the first births of their maker's stretch.
+        const Index point = built.vertices_[maker].number - built.in_order_;
+        std::uint64_t first = NONE_LEFT;
+        for (Index place = built.later_first_[point]; place < built.later_first_[point + 1]; ++place)
+            first = std::min<std::uint64_t>(first, built.faces_[built.later_rooms_[place]].birth);
+        left_from_[here[maker]] = first + ordered;
+        leaving_makers_[here[maker] / 64] |= std::uint64_t{1} << here[maker] % 64;
+    }
+    lines_here_ = std::move(here);
+    lines_ = std::make_unique<Triangulation>(std::move(built));
 }
 
 /// Inserts the points from `from` on in their order, in batches each read ahead while the one before goes
@@ -669,7 +698,8 @@ void Triangulation::dig_cavity(Index vertex, Index first) {
     const Point p = vertices_[vertex].at;
     const TwoLanes px(p.x), py(p.y);
     while (on_flood != 0) {
-        const Face& face = faces[flood[--on_flood]];
+        const Index flooded = flood[--on_flood];
+        const Face& face = faces[flooded];
         // The sides with a face beyond still standing, and whether its circle holds the vertex.
         std::array<Index, 3> standing;
         std::size_t count = 0;
@@ -703,7 +733,7 @@ void Triangulation::dig_cavity(Index vertex, Index first) {
                 flood[on_flood++] = other;
             } else {
                 rim[in_rim++] = {inserting_in_order_ ? turn_of(face, side) : 0, face.corners[side],
-                                 face.corners[next(side)], other};
+                                 face.corners[next(side)], other, flooded};
             }
         }
     }
@@ -774,6 +804,7 @@ void Triangulation::sort_rim() {
 /// faces take the places of the destroyed ones and, unless the vertex replaces an earlier copy inside the
 /// cavity, two more.
 void Triangulation::fill_cavity(Index vertex) {
+    if (!leaving_makers_.empty()) settle_rim();
     if (inserting_in_order_) sort_rim();
     // Through plain pointers, as in the flood.
     Face* const faces = faces_.data();
@@ -809,6 +840,92 @@ void Triangulation::fill_cavity(Index vertex) {
         faces[following].beyond[2] = made;
     }
     vertices_[vertex].face = last_made_ = made_in.front();
+}
+
+/// Orders the faces of a maker of the lines that their build left out, with the rest of its faces, and gives
+/// them their births here, in the stretch of births that their build gave them all.
+void Triangulation::settle(Index maker) {
+    Triangulation& lines = *lines_;
+    const Index there = in_lines_[maker];
+    const Index point = lines.vertices_[there].number - lines.in_order_;
+    const Index begin = lines.later_first_[point], count = lines.later_first_[point + 1] - begin;
+    const std::span<Made> faces = std::span(lines.later_).subspan(begin, count);
+    const std::span<Index> rooms = std::span(lines.later_rooms_).subspan(begin, count);
+    std::uint64_t first = UINT64_MAX;
+    for (const Index room : rooms) first = std::min<std::uint64_t>(first, lines.faces_[room].birth);
+    lines.most_steps_ = UINT64_MAX;
+    std::vector<WithParent> group;
+    lines.order_group(there, faces, rooms, group);
+    const auto here = [&](Index vertex) { return lines_here_[vertex]; };
+    for (Index i = 0; i < count; ++i) {
+        // A room that a point after the lines took holds a face with that point.
+        const Index there_room = rooms[i];
+        const Index room = there_room == 2 * lines.point_count_ ? 2 * point_count_
+                                                                : 2 * here(there_room / 2) + there_room % 2;
+        const Made made{here(faces[i][0]), here(faces[i][1]), here(faces[i][2])};
+        if (same_face(faces_[room].corners, made)) faces_[room].birth = first + i;
+    }
+    left_from_[maker] = NONE_LEFT;
+    leaving_makers_[maker / 64] &= ~(std::uint64_t{1} << maker % 64);
+}
+
+/// Where the rim has sides of two faces of a maker whose faces were left out, orders them, and the sides'
+/// turns with them.
+void Triangulation::settle_rim() {
+    unsettled_sides_.clear();
+    for (std::size_t i = 0; i < in_rim_; ++i) {
+        const Face& face = faces_[rim_[i].inside];
+        const Index maker = face.corners[2];
+        if ((leaving_makers_[maker / 64] >> maker % 64 & 1) != 0)
+            unsettled_sides_.push_back(
+                {i, rim_[i].inside, side_from(face.corners, rim_[i].from, rim_[i].to)});
+    }
+    if (unsettled_sides_.size() < 2) return;
+    const auto maker_of = [&](const Unsettled& side) { return faces_[side.face].corners[2]; };
+    std::ranges::sort(unsettled_sides_, [&](const Unsettled& one, const Unsettled& other) {
+        return std::pair(maker_of(one), one.face) < std::pair(maker_of(other), other.face);
+    });
+    bool settled = false;
+    for (std::size_t i = 1; i < unsettled_sides_.size(); ++i) {
+        const Unsettled &one = unsettled_sides_[i - 1], &other = unsettled_sides_[i];
+        const Index maker = maker_of(one);
+        if (maker == maker_of(other) && one.face != other.face && left_from_[maker] != NONE_LEFT &&
+            (left_out(faces_[one.face]) || left_out(faces_[other.face]))) {
+            settle(maker);
+            ++settled_on_rims_;
+            settled = true;
+        }
+    }
+    if (!settled) return;
+    for (const Unsettled& side : unsettled_sides_)
+        rim_[side.in_rim].turn = turn_of(faces_[side.face], side.side);
+}
+
+/// Once the order ends: orders the faces left out of makers that have two standing, whose births the list,
+/// or the rounds after, compare; and gives the build of the lines back.
+void Triangulation::settle_standing() {
+    if (!lines_) return;
+    // The standing faces of such makers, by maker, and whether each was left out.
+    std::vector<std::pair<Index, bool>> standing;
+    for (const Face& face : faces_) {
+        if (face.alive && left_from_[face.corners[2]] != NONE_LEFT)
+            standing.emplace_back(face.corners[2], left_out(face));
+    }
+    // In the order of their numbers, as the build of the lines searched.
+    std::ranges::sort(standing, {}, [&](const auto& face) { return vertices_[face.first].number; });
+    for (std::size_t i = 1; i < standing.size(); ++i) {
+        const auto [maker, left] = standing[i];
+        if (maker == standing[i - 1].first && (left || standing[i - 1].second) &&
+            left_from_[maker] != NONE_LEFT) {
+            settle(maker);
+            ++settled_standing_;
+        }
+    }
+    lines_.reset();
+    release(lines_here_);
+    release(in_lines_);
+    release(left_from_);
+    release(leaving_makers_);
 }
 
 /// The births of the faces that the rounds start from: a face that a later point destroys is listed by its

@@ -1,11 +1,14 @@
 // The listing: the faces in the order that insertion of the points in their order gives them.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <numbers>
 #include <numeric>
 #include <optional>
+#include <ranges>
 #include <utility>
 
 #include "common/prefetch.hpp"
@@ -809,6 +812,10 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     std::uint64_t remade = 0;
     try {
         const bool by_numbers = !made_later.empty() && follows_plan();
+        // Faces are left out while the first `LEAVING_JUDGED` weighed show that many are.
+        bool leaving = later_density_ > 0.0;
+        std::size_t weighed = 0, left_faces = 0;
+        const auto few_left = [&] { return FEW_LEFT * left_faces < weighed; };
         if (fans_first && !made_later.empty()) {
             std::vector<Index> fans;
             std::uint64_t fans_faces = 0;
@@ -837,18 +844,38 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
                 most_steps_ = each * ++budgeted + STEPS_PER_DESTROYED * remade;
             }
             const auto faces = made_by(point);
-            if (faces.size() >= 2 && !fan(faces)) order_group(vertex, faces, rooms_of(point), group);
+            if (faces.size() < 2 || fan(faces)) continue;
+            const std::span<Index> rooms = rooms_of(point);
+            const std::size_t needed = leaving ? needed_first(faces, rooms) : faces.size();
+            if (needed < faces.size()) left_makers_.emplace_back(vertex, needed);
+            if (needed >= 2)
+                order_group(vertex, faces.first(needed), rooms.first(std::min(needed, rooms.size())), group);
+            weighed += leaving ? faces.size() : 0;
+            left_faces += faces.size() - needed;
+            leaving = leaving && (weighed < LEAVING_JUDGED || !few_left());
+        }
+        // Where few were left out, the cost of finding them when asked for, and of asking, is not worth it:
+        // they are ordered now.
+        if (!left_makers_.empty() && few_left()) {
+            for (const Index maker : std::views::keys(left_makers_)) {
+                const Index point = vertices_[maker].number - in_order_;
+                order_group(maker, made_by(point), rooms_of(point), group);
+            }
+            left_makers_.clear();
         }
     } catch (const TooSlow&) {
         return std::nullopt;
     }
 
-    walk_blocks_.reset();
-    walked_.take_places({}, {});
-    release(taken_by_walks_);
-    release(taken_below_);
-    release_tree();
-    release(seen_);
+    // Faces left out are ordered later, by the searches that the rest took.
+    if (left_makers_.empty()) {
+        walk_blocks_.reset();
+        walked_.take_places({}, {});
+        release(taken_by_walks_);
+        release(taken_below_);
+        release_tree();
+        release(seen_);
+    }
     // What a trial found goes on to the listing of all the points; its mesh, stages and order by number go on
     // to their build.
     if (!trial_) {
@@ -860,10 +887,92 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     }
     if (gives_births_) {
         give_births(made_later, rooms_later);
+        if (!left_makers_.empty()) {
+            later_ = std::move(made_later);
+            later_rooms_ = std::move(rooms_later);
+            later_first_ = std::move(first_made);
+        }
         return std::vector<Triangle>{};
     }
     for (const Made& face : made_later) triangles.push_back(listed(face));
     return triangles;
+}
+
+/// Puts first the faces of one maker whose order will be asked for, and their rooms with them, and gives how
+/// many they are: all but those that the points to come are sure to destroy and that share little room with
+/// any other. Their circles are reckoned roughly, which only sets what is ordered now and what later.
+std::size_t Triangulation::needed_first(std::span<Made> faces, std::span<Index> rooms) const {
+    const std::size_t count = faces.size();
+    if (count > LARGE_FAN) return count;
+    struct Circle {
+        Point centre;
+        double radius;
+    };
+    // A face at an enclosing corner is kept in order. Of the others, first whether any is sure to be
+    // destroyed, with no root or quotient: along lines with few points after them, few are. A circle's
+    // radius is the product of its face's sides over four times its area.
+    const bool all = leaving_ == Leaving::all_it_can;
+    std::array<bool, LARGE_FAN> sure;
+    bool any_sure = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Made& face = faces[i];
+        sure[i] = false;
+        if (std::ranges::max(face) >= point_count_) continue;
+        const Point a = vertices_[face[0]].at, b = vertices_[face[1]].at, c = vertices_[face[2]].at;
+        const double twice_area = cross(b - a, c - a);
+        sure[i] = all || later_density_ * std::numbers::pi * dot(b - a, b - a) * dot(c - b, c - b) *
+                                 dot(a - c, a - c) >=
+                             SURELY_DESTROYED * 4.0 * twice_area * twice_area;
+        any_sure = any_sure || sure[i];
+    }
+    if (!any_sure) return count;
+    // Only as many as there are faces are written.
+    std::array<Circle, LARGE_FAN> circles;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Made& face = faces[i];
+        circles[i] = {{}, INFINITY};
+        if (std::ranges::max(face) >= point_count_) continue;
+        const Point origin = vertices_[face[2]].at;
+        const Point centre = circle_centre(vertices_[face[0]].at - origin, vertices_[face[1]].at - origin);
+        const double squared = dot(centre, centre);
+        if (std::isfinite(squared)) circles[i] = {centre + origin, std::sqrt(squared)};
+    }
+    // Whether two circles share little room: their lens is no thicker than their radii less the distance
+    // of their centres, nor longer than the smaller one is wide. Compared squared, with no root.
+    const auto share_little = [&](const Circle& one, const Circle& other) {
+        if (all) return true;
+        if (!std::isfinite(other.radius)) return false;
+        const double thinnest = SHARED_FEW / (2.0 * later_density_ * std::min(one.radius, other.radius));
+        const double nearest = one.radius + other.radius - thinnest;
+        const Point apart = other.centre - one.centre;
+        return nearest <= 0.0 || dot(apart, apart) > nearest * nearest;
+    };
+    std::array<bool, LARGE_FAN> needed;
+    std::size_t needed_count = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        bool apart = sure[i];
+        for (std::size_t j = 0; j < count && apart; ++j)
+            apart = j == i || share_little(circles[i], circles[j]);
+        needed[i] = !apart;
+        needed_count += needed[i] ? 1 : 0;
+    }
+    if (needed_count == count) return count;
+    std::array<Made, LARGE_FAN> left;
+    std::array<Index, LARGE_FAN> left_rooms;
+    std::size_t kept = 0, left_count = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (needed[i]) {
+            faces[kept] = faces[i];
+            rooms[kept++] = rooms[i];
+        } else {
+            left[left_count] = faces[i];
+            left_rooms[left_count++] = rooms[i];
+        }
+    }
+    std::ranges::copy(std::span(left).first(left_count), faces.begin() + static_cast<std::ptrdiff_t>(kept));
+    std::ranges::copy(std::span(left_rooms).first(left_count),
+                      rooms.begin() + static_cast<std::ptrdiff_t>(kept));
+    return kept;
 }
 
 /// Gives each face made in the rounds, in the order of the listing, the birth that insertion in order would
