@@ -683,10 +683,13 @@ private:
     /// Of a face, the points to come in its circle that make it sure to be destroyed; of two, the room they
     /// share that is worth few enough of them for the two to be destroyed apart.
     static constexpr double SURELY_DESTROYED = 16.0, SHARED_FEW = 1.0 / 16.0;
-    /// Faces are left out only where, of the first this many weighed, more than one in `FEW_LEFT` were:
-    /// along breaklines at 0.3 m, a few hundred of 100,000, which cost more to find when asked for than they
+    /// Faces are left out only where, as the first this many weighed foretell, they would be more than one
+    /// in `WORTH_LEFT` of the points to come: each face left out spares a search of the tree, some hundred
+    /// steps, and each point to come has its rim asked whether it joins two such faces, a few. Along
+    /// breaklines at 0.3 m, a few hundred of 100,000 faces would be, which cost more to ask after than they
     /// spare.
-    static constexpr std::size_t LEAVING_JUDGED = 4096, FEW_LEFT = 64;
+    static constexpr std::size_t LEAVING_JUDGED = 4096, WORTH_LEFT = 32;
+    Index later_points_ = 0;  ///< how many points come after the lines
     /// Of the build of the lines, where it left faces out: the faces that their makers made in the rounds,
     /// each maker's together, from `later_first_` of its place among those points, and their rooms.
     LargeArray<Made> later_;

@@ -366,6 +366,7 @@ void Triangulation::take_lines_in_rounds(std::span<const Placement> placements, 
     built.later_density_ =
         static_cast<double>(points.size() - end) / static_cast<double>(points.size()) / (spacing * spacing);
     built.leaving_ = leaving_;
+    built.later_points_ = static_cast<Index>(points.size()) - end;
     if (!built.listed(ALLOWED_IN_TRIAL)) return;
     VerticesHere here = vertices_here(built, placements);
     take_mesh(

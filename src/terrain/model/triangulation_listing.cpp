@@ -812,10 +812,14 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     std::uint64_t remade = 0;
     try {
         const bool by_numbers = !made_later.empty() && follows_plan();
-        // Faces are left out while the first `LEAVING_JUDGED` weighed show that many are.
+        // Faces are left out while the first `LEAVING_JUDGED` weighed show that enough of all would be.
         bool leaving = later_density_ > 0.0;
         std::size_t weighed = 0, left_faces = 0;
-        const auto few_left = [&] { return FEW_LEFT * left_faces < weighed; };
+        const auto few_left = [&] {
+            return static_cast<double>(WORTH_LEFT * left_faces) * static_cast<double>(made_later.size()) <
+                   static_cast<double>(later_points_) *
+                       static_cast<double>(std::max<std::size_t>(weighed, 1));
+        };
         if (fans_first && !made_later.empty()) {
             std::vector<Index> fans;
             std::uint64_t fans_faces = 0;
