@@ -284,9 +284,14 @@ private:
     /// before, thousands of faces. So it does where the order goes on to be judged again at `LEAST_JUDGED`
     /// points: along breaklines at 0.1 m 21 m apart, the first line's own points show the order slow from
     /// 1,472 points on, and each point of the second line from the 3,163rd on remade a fan of 1,000 to 3,000
-    /// faces across the first, 9 % of the instructions of 100,000 points, half of them then scattered.
+    /// faces across the first, 9 % of the instructions of 100,000 points, half of them then scattered. With
+    /// all but 2 % of the points on such lines 10 m apart, each point of the second remade 800 faces, and the
+    /// order went on along it to the 4,096th point, where the burst at 512 stops it 16 points into the
+    /// line: 9 % less time. The points that destroyed more than that each tell what the order costs, not
+    /// all 16: where the burst came five points into the second line, those before, on the first, would
+    /// have told the listing of the lines to take too few steps, which then gave up.
     static constexpr std::size_t BURST = 16;
-    static constexpr std::uint64_t MOST_IN_BURST = 1024;
+    static constexpr std::uint64_t MOST_IN_BURST = 512;
     static constexpr Index BURSTS_FROM = LEAST_JUDGED / CLEARLY_MORE;
     /// Whether `points` in order that destroyed `destroyed` faces were a burst.
     static bool burst(std::uint64_t destroyed, std::uint64_t points) {

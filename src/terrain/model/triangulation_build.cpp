@@ -427,6 +427,10 @@ Index Triangulation::insert_in_order(std::span<const Placement> placements, Inde
         *following = {};
         following->batch = batch_from(next);
         std::uint64_t destroyed_before = destroyed_;
+        // Of the points since the last burst's check, those that destroyed more than a burst's share each,
+        // and the faces they destroyed.
+        Index heavy = 0;
+        std::uint64_t destroyed_by_heavy = 0;
         for (std::size_t i = 0; i < batch.size(); ++i) {
             if (i % PACE == 0) read_ahead(*following, done + static_cast<Index>(i));
             // Without a start, or with one that an earlier point destroyed, the walk starts from the
@@ -437,18 +441,25 @@ Index Triangulation::insert_in_order(std::span<const Placement> placements, Inde
             const Index start = kept ? face : vertices_[kept_copy(neighbour)].face;
             dig_cavity(vertex, walk_to(vertex, start));
             destroyed_ += in_cavity_;
+            if (in_cavity_ > MOST_IN_BURST) {
+                ++heavy;
+                destroyed_by_heavy += in_cavity_;
+            }
             fill_cavity(vertex);
             if ((i + 1) % BURST != 0) continue;
             const Index taken = done + static_cast<Index>(i + 1);
             if (order == Order::judged && taken >= BURSTS_FROM &&
                 burst(destroyed_ - destroyed_before, BURST)) {
-                // The burst ends the order at once, and tells what the points to come would cost in it. The
-                // read-ahead of the next batch is left unused.
-                lately_ = BURST;
-                destroyed_lately_ = destroyed_ - destroyed_before;
+                // The burst ends the order at once, and its points that destroyed more than a burst's share
+                // tell what the points to come would cost in it. The read-ahead of the next batch is left
+                // unused.
+                lately_ = heavy;
+                destroyed_lately_ = destroyed_by_heavy;
                 return taken;
             }
             destroyed_before = destroyed_;
+            heavy = 0;
+            destroyed_by_heavy = 0;
         }
         while (read_ahead(*following, next)) {
         }
