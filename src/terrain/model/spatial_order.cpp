@@ -228,4 +228,18 @@ std::vector<Placement> spatial_order(std::span<const Point> points) {
     return placements;
 }
 
+std::vector<Placement> first_placed(std::span<const Placement> placements, Index count) {
+    // Each rank's place among those of the first points; a point's neighbour is numbered no later than it.
+    std::vector<Index> closed_up(placements.size(), NO_INDEX);
+    for (Index i = 0; i < count; ++i) closed_up[placements[i].rank] = 0;
+    Index next = 0;
+    for (Index& rank : closed_up) {
+        if (rank != NO_INDEX) rank = next++;
+    }
+    std::vector<Placement> first(count);
+    for (Index i = 0; i < count; ++i)
+        first[i] = {closed_up[placements[i].rank], closed_up[placements[i].neighbour]};
+    return first;
+}
+
 }  // namespace qorv::terrain

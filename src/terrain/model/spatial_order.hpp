@@ -20,4 +20,8 @@ struct Placement {
 /// one stray far away.
 std::vector<Placement> spatial_order(std::span<const Point> points);
 
+/// Of points so placed, the first `count` in the same order, their ranks closed up: as good an order as their
+/// own, found in one pass.
+std::vector<Placement> first_placed(std::span<const Placement> placements, Index count);
+
 }  // namespace qorv::terrain

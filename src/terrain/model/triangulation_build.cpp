@@ -106,10 +106,12 @@ Triangulation::Triangulation(const Triangulation& main, std::span<const Placemen
       gives_births_(gives_births),
       remembered_below_(of_the_first_ ? point_count_ : 0),
       frame_(main.frame_) {
-    // A trial of all the points places them as the main build did.
+    // A trial of all the points places them as the main build did, and the build of the lines in the same
+    // order: ranked again on their own, nearly all of 100,000 points on breaklines took a fortieth of the
+    // call more.
     const bool all = points.size() == main.point_count_;
     std::vector<Placement> own;
-    if (!all) own = spatial_order(points);
+    if (!all) own = gives_births ? first_placed(placed, point_count_) : spatial_order(points);
     const std::span<const Placement> placements = all ? placed : std::span<const Placement>(own);
     for (Index i = 0; i < point_count_; ++i) vertices_[placements[i].rank] = {points[i], i, 2 * point_count_};
     for (Index corner = point_count_; corner < point_count_ + 3; ++corner)
