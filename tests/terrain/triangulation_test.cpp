@@ -533,10 +533,10 @@ TEST(Triangulation, OrdersTheLinesFacesItLeftOutWhereTheirOrderIsAskedFor) {
     // Half the points on breaklines at 0.1 m, then the rest: the faces of a line's point that the rest are
     // sure to destroy apart are left out of its order, and ordered where a point destroys two of them at
     // once, or where two of them stand at the end. The points after the lines lie scattered over the site,
-    // or all of them in one corner, which leaves most of the faces standing; and a build that leaves out
-    // every face it can orders many on the rims too. Written to the millimetre, as a survey writes them,
-    // the lines' points lie off their smooth curves by their rounding, and the thin faces of three of a
-    // line's points stand on either side of it.
+    // or all of them in one corner, which leaves most of the faces standing; a build that leaves out every
+    // face it can orders many on the rims of the first and at the end of the second. Written to the
+    // millimetre, as a survey writes them, the lines' points lie off their smooth curves by their rounding,
+    // and the thin faces of three of a line's points stand on either side of it.
     using detail::Triangulation;
     const auto to_millimetres = [](Point point) {
         return Point{std::round(point.x * 1000.0) / 1000.0, std::round(point.y * 1000.0) / 1000.0};
@@ -560,8 +560,9 @@ TEST(Triangulation, OrdersTheLinesFacesItLeftOutWhereTheirOrderIsAskedFor) {
         const std::vector<Triangle> in_order = inserted_in_order(points);
         Triangulation foreseen(points, count);
         EXPECT_EQ(foreseen.lines_in_rounds(), lines);
+        // Gathered in the corner, the points to come foretell nothing of the faces elsewhere, which stand.
         if (in_corner) {
-            EXPECT_GT(foreseen.settled_standing(), 0);
+            EXPECT_EQ(foreseen.settled_standing(), 0);
         }
         EXPECT_EQ(std::move(foreseen).triangles(), in_order) << in_corner;
         Triangulation all(points, count, Triangulation::Order::judged, 0, Triangulation::Leaving::all_it_can);

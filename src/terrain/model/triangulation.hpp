@@ -681,9 +681,27 @@ private:
     // few of those points' worth of room, it is left out of its maker's order, and its birth follows theirs.
     // Those left out are ordered as soon as a point joins the sides of two faces of such a maker, or where
     // two of them stand when the order ends.
-    /// The density of the points to come after the lines, a square unit of their site being one; none where
-    /// no face is left out.
-    double later_density_ = 0.0;
+    /// How densely the points to come after the lines lie, by cells of their site, each cell holding some 16
+    /// of them on average; none where no face is left out. Gathered in one corner, they would have foretold
+    /// the faces everywhere else destroyed, and their makers ordered at the end.
+    struct Density {
+        Point low{};
+        double cell_width = 1.0, cell_height = 1.0;
+        std::size_t columns = 0, rows = 0;
+        std::vector<double> per_area;
+        bool empty() const { return per_area.empty(); }
+        /// Points to come a square unit near `at`.
+        double at(Point at) const {
+            const double column = std::floor((at.x - low.x) / cell_width),
+                         row = std::floor((at.y - low.y) / cell_height);
+            if (!(column >= 0.0 && row >= 0.0 && column < static_cast<double>(columns) &&
+                  row < static_cast<double>(rows)))
+                return 0.0;
+            return per_area[static_cast<std::size_t>(row) * columns + static_cast<std::size_t>(column)];
+        }
+    };
+    Density later_density_;
+    static Density density_of(std::span<const Point> points);
     Leaving leaving_ = Leaving::foreseen;
     /// Of a face, the points to come in its circle that make it sure to be destroyed; of two, the room they
     /// share that is worth few enough of them for the two to be destroyed apart.

@@ -268,6 +268,34 @@ double Triangulation::line_reach(std::span<const Point> points) const {
     return SPACINGS * site_spacing(points);
 }
 
+/// How densely the points lie over their box, by cells of some 16 points each on average.
+Triangulation::Density Triangulation::density_of(std::span<const Point> points) {
+    constexpr double PER_CELL = 16.0;
+    constexpr std::size_t MOST_ACROSS = 512;
+    Density density;
+    const std::optional<Box> box = bounds(points);
+    if (!box || !(box->width() > 0.0) || !(box->height() > 0.0)) return density;
+    const auto across = std::clamp<std::size_t>(
+        static_cast<std::size_t>(std::sqrt(static_cast<double>(points.size()) / PER_CELL)), 1, MOST_ACROSS);
+    density.low = box->min;
+    density.columns = density.rows = across;
+    // A little wider than the box, so that its far edge falls in the last cells.
+    density.cell_width = box->width() * (1.0 + 1e-9) / static_cast<double>(across);
+    density.cell_height = box->height() * (1.0 + 1e-9) / static_cast<double>(across);
+    std::vector<double> counts(across * across, 0.0);
+    for (const Point& point : points) {
+        const auto column =
+            std::min(across - 1, static_cast<std::size_t>((point.x - box->min.x) / density.cell_width));
+        const auto row =
+            std::min(across - 1, static_cast<std::size_t>((point.y - box->min.y) / density.cell_height));
+        counts[row * across + column] += 1.0;
+    }
+    const double area = density.cell_width * density.cell_height;
+    for (double& count : counts) count /= area;
+    density.per_area = std::move(counts);
+    return density;
+}
+
 /// The spacing of as many points spread evenly over the site of nearly all of them.
 double Triangulation::site_spacing(std::span<const Point> points) const {
     constexpr std::size_t TAKEN = 4096, LEFT_OUT = 100;
@@ -364,9 +392,7 @@ void Triangulation::take_lines_in_rounds(std::span<const Placement> placements, 
     // On the stack, as the trials are: kept on the heap from the start, at 100,000 points nearly all on
     // breaklines its own block of the heap had the call take 5 % longer, run after run.
     Triangulation built(*this, placements, points.first(end), true);
-    const double spacing = site_spacing(points);
-    built.later_density_ =
-        static_cast<double>(points.size() - end) / static_cast<double>(points.size()) / (spacing * spacing);
+    built.later_density_ = density_of(points.subspan(end));
     built.leaving_ = leaving_;
     built.later_points_ = static_cast<Index>(points.size()) - end;
     if (!built.listed(ALLOWED_IN_TRIAL)) return;

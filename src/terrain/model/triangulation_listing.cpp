@@ -813,7 +813,7 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
     try {
         const bool by_numbers = !made_later.empty() && follows_plan();
         // Faces are left out while the first `LEAVING_JUDGED` weighed show that enough of all would be.
-        bool leaving = later_density_ > 0.0;
+        bool leaving = !later_density_.empty();
         std::size_t weighed = 0, left_faces = 0;
         const auto few_left = [&] {
             return static_cast<double>(WORTH_LEFT * left_faces) * static_cast<double>(made_later.size()) <
@@ -916,6 +916,9 @@ std::size_t Triangulation::needed_first(std::span<Made> faces, std::span<Index> 
     // destroyed, with no root or quotient: along lines with few points after them, few are. A circle's
     // radius is the product of its face's sides over four times its area.
     const bool all = leaving_ == Leaving::all_it_can;
+    // The points to come near the maker, which the faces of a maker's fan reach.
+    const double density = later_density_.at(vertices_[faces[0][2]].at);
+    if (!(density > 0.0) && !all) return count;
     std::array<bool, LARGE_FAN> sure;
     bool any_sure = false;
     for (std::size_t i = 0; i < count; ++i) {
@@ -924,9 +927,9 @@ std::size_t Triangulation::needed_first(std::span<Made> faces, std::span<Index> 
         if (std::ranges::max(face) >= point_count_) continue;
         const Point a = vertices_[face[0]].at, b = vertices_[face[1]].at, c = vertices_[face[2]].at;
         const double twice_area = cross(b - a, c - a);
-        sure[i] = all || later_density_ * std::numbers::pi * dot(b - a, b - a) * dot(c - b, c - b) *
-                                 dot(a - c, a - c) >=
-                             SURELY_DESTROYED * 4.0 * twice_area * twice_area;
+        sure[i] =
+            all || density * std::numbers::pi * dot(b - a, b - a) * dot(c - b, c - b) * dot(a - c, a - c) >=
+                       SURELY_DESTROYED * 4.0 * twice_area * twice_area;
         any_sure = any_sure || sure[i];
     }
     if (!any_sure) return count;
@@ -946,7 +949,7 @@ std::size_t Triangulation::needed_first(std::span<Made> faces, std::span<Index> 
     const auto share_little = [&](const Circle& one, const Circle& other) {
         if (all) return true;
         if (!std::isfinite(other.radius)) return false;
-        const double thinnest = SHARED_FEW / (2.0 * later_density_ * std::min(one.radius, other.radius));
+        const double thinnest = SHARED_FEW / (2.0 * density * std::min(one.radius, other.radius));
         const double nearest = one.radius + other.radius - thinnest;
         const Point apart = other.centre - one.centre;
         return nearest <= 0.0 || dot(apart, apart) > nearest * nearest;
