@@ -8,7 +8,6 @@
 #include <numbers>
 #include <numeric>
 #include <optional>
-#include <ranges>
 #include <utility>
 
 #include "common/prefetch.hpp"
@@ -861,7 +860,8 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
         // Where few were left out, the cost of finding them when asked for, and of asking, is not worth it:
         // they are ordered now.
         if (!left_makers_.empty() && few_left()) {
-            for (const Index maker : std::views::keys(left_makers_)) {
+            for (const auto& left : left_makers_) {
+                const Index maker = left.first;
                 const Index point = vertices_[maker].number - in_order_;
                 order_group(maker, made_by(point), rooms_of(point), group);
             }
