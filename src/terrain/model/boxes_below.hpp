@@ -116,8 +116,7 @@ private:
             Index leaf = 0;
             if (place(number, at, leaf)) changed_.push_back(leaf);
         }
-        std::ranges::sort(changed_);
-        changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());
+        sort_changed();
         for (const Index leaf : changed_) set.boxes[leaf] = leaf_box(leaf, level);
         take_up(set);
         set.boxed = level;
@@ -156,10 +155,15 @@ private:
             set.boxes[leaf].include(at);
             if (changed_.empty() || changed_.back() != leaf) changed_.push_back(leaf);
         }
-        std::ranges::sort(changed_);
-        changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());
+        sort_changed();
         take_up(set);
         return set.boxes;
+    }
+
+    /// The leaves in `changed_` in ascending order, each once.
+    void sort_changed() {
+        std::ranges::sort(changed_);
+        changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());
     }
 
     /// The nodes above `changed_`, nodes of one level in ascending order whose boxes changed, take the boxes

@@ -484,7 +484,6 @@ private:
     static constexpr std::size_t BEFORE = 3;
     static bool near_one_before(std::span<const Point> points, std::size_t i, double reach);
     double line_reach(std::span<const Point> points) const;
-    double site_spacing(std::span<const Point> points) const;
     bool rest_follows_lines(std::span<const Point> points) const;
     /// The points apart after lines go in order from this many on. In rounds each of them made its faces
     /// across the lines' thin ones, as many as it has neighbours along the lines, and each of its faces had
@@ -582,6 +581,12 @@ private:
     using VerticesHere = std::vector<Index>;
     void take_found(const Triangulation& trial, const VerticesHere& here);
     void take_rounds(Triangulation& trial, const VerticesHere& here);
+    /// The room here of a room of `other`, a build of the same first points, whose vertices `vertex_here`
+    /// gives here: each point's two rooms go with it, and the enclosing face's comes last.
+    template <class VertexHere>
+    Index room_here(const Triangulation& other, Index room, VertexHere vertex_here) const {
+        return room == 2 * other.point_count_ ? 2 * point_count_ : 2 * vertex_here(room / 2) + room % 2;
+    }
     template <class VertexThere, class VertexHere>
     void take_mesh(const Triangulation& other, Index count, VertexThere vertex_there, VertexHere vertex_here);
     /// Of a vertex of `other`, a build of the first of these points or of all of them, the one here of the
@@ -687,17 +692,15 @@ private:
     struct Density {
         Point low{};
         double cell_width = 1.0, cell_height = 1.0;
-        std::size_t columns = 0, rows = 0;
+        std::size_t across = 0;  ///< cells along each side of the box
         std::vector<double> per_area;
         bool empty() const { return per_area.empty(); }
         /// Points to come a square unit near `at`.
         double at(Point at) const {
             const double column = std::floor((at.x - low.x) / cell_width),
-                         row = std::floor((at.y - low.y) / cell_height);
-            if (!(column >= 0.0 && row >= 0.0 && column < static_cast<double>(columns) &&
-                  row < static_cast<double>(rows)))
-                return 0.0;
-            return per_area[static_cast<std::size_t>(row) * columns + static_cast<std::size_t>(column)];
+                         row = std::floor((at.y - low.y) / cell_height), cells = static_cast<double>(across);
+            if (!(column >= 0.0 && row >= 0.0 && column < cells && row < cells)) return 0.0;
+            return per_area[static_cast<std::size_t>(row) * across + static_cast<std::size_t>(column)];
         }
     };
     Density later_density_;
@@ -720,6 +723,22 @@ private:
     LargeArray<Index> later_first_;
     /// The makers whose faces it left out, and how many of their faces it ordered.
     std::vector<std::pair<Index, std::size_t>> left_makers_;
+    /// Of such a maker, its faces and their rooms there.
+    struct MadeLater {
+        std::span<Made> faces;
+        std::span<Index> rooms;
+    };
+    MadeLater made_later_by(Index maker) {
+        const Index point = vertices_[maker].number - in_order_;
+        const Index begin = later_first_[point], count = later_first_[point + 1] - begin;
+        return {std::span(later_).subspan(begin, count), std::span(later_rooms_).subspan(begin, count)};
+    }
+    /// The first of the births that the faces in those rooms took, one stretch.
+    std::uint64_t first_birth(std::span<const Index> rooms) const {
+        std::uint64_t first = NONE_LEFT;
+        for (const Index room : rooms) first = std::min<std::uint64_t>(first, faces_[room].birth);
+        return first;
+    }
     /// Of the build of all the points, the build of the lines while it left faces out, the vertices here of
     /// its vertices and back, and by maker the birth from which its faces were left out, if they were.
     std::unique_ptr<Triangulation> lines_;

@@ -133,8 +133,7 @@ void Triangulation::take_mesh(const Triangulation& other, Index count, VertexThe
                               VertexHere vertex_here) {
     const auto vertex_of = [&](Index vertex) { return vertex == NO_INDEX ? NO_INDEX : vertex_here(vertex); };
     const auto room_of = [&](Index face) {
-        if (face == NO_INDEX) return NO_INDEX;
-        return face == 2 * other.point_count_ ? 2 * point_count_ : 2 * vertex_of(face / 2) + face % 2;
+        return face == NO_INDEX ? NO_INDEX : room_here(other, face, vertex_of);
     };
     const auto take_face = [&](Index room) {
         const Face& face = other.faces_[room];
@@ -265,39 +264,6 @@ bool Triangulation::rest_follows_lines(std::span<const Point> points) const {
 /// them.
 double Triangulation::line_reach(std::span<const Point> points) const {
     constexpr double SPACINGS = 4.0;
-    return SPACINGS * site_spacing(points);
-}
-
-/// How densely the points lie over their box, by cells of some 16 points each on average.
-Triangulation::Density Triangulation::density_of(std::span<const Point> points) {
-    constexpr double PER_CELL = 16.0;
-    constexpr std::size_t MOST_ACROSS = 512;
-    Density density;
-    const std::optional<Box> box = bounds(points);
-    if (!box || !(box->width() > 0.0) || !(box->height() > 0.0)) return density;
-    const auto across = std::clamp<std::size_t>(
-        static_cast<std::size_t>(std::sqrt(static_cast<double>(points.size()) / PER_CELL)), 1, MOST_ACROSS);
-    density.low = box->min;
-    density.columns = density.rows = across;
-    // A little wider than the box, so that its far edge falls in the last cells.
-    density.cell_width = box->width() * (1.0 + 1e-9) / static_cast<double>(across);
-    density.cell_height = box->height() * (1.0 + 1e-9) / static_cast<double>(across);
-    std::vector<double> counts(across * across, 0.0);
-    for (const Point& point : points) {
-        const auto column =
-            std::min(across - 1, static_cast<std::size_t>((point.x - box->min.x) / density.cell_width));
-        const auto row =
-            std::min(across - 1, static_cast<std::size_t>((point.y - box->min.y) / density.cell_height));
-        counts[row * across + column] += 1.0;
-    }
-    const double area = density.cell_width * density.cell_height;
-    for (double& count : counts) count /= area;
-    density.per_area = std::move(counts);
-    return density;
-}
-
-/// The spacing of as many points spread evenly over the site of nearly all of them.
-double Triangulation::site_spacing(std::span<const Point> points) const {
     constexpr std::size_t TAKEN = 4096, LEFT_OUT = 100;
     const std::size_t stride = std::max<std::size_t>(1, points.size() / TAKEN);
     std::array<std::vector<double>, 2> places;
@@ -317,7 +283,36 @@ double Triangulation::site_spacing(std::span<const Point> points) const {
     const double width = spread(places[0]), height = spread(places[1]);
     const auto count = static_cast<double>(points.size());
     // A site of one line has no area.
-    return std::max(std::sqrt(width * height / count), std::max(width, height) / count);
+    const double spacing = std::max(std::sqrt(width * height / count), std::max(width, height) / count);
+    return SPACINGS * spacing;
+}
+
+/// How densely the points lie over their box, by cells of some 16 points each on average.
+Triangulation::Density Triangulation::density_of(std::span<const Point> points) {
+    constexpr double PER_CELL = 16.0;
+    constexpr std::size_t MOST_ACROSS = 512;
+    Density density;
+    const std::optional<Box> box = bounds(points);
+    if (!box || !(box->width() > 0.0) || !(box->height() > 0.0)) return density;
+    const auto across = std::clamp<std::size_t>(
+        static_cast<std::size_t>(std::sqrt(static_cast<double>(points.size()) / PER_CELL)), 1, MOST_ACROSS);
+    density.low = box->min;
+    density.across = across;
+    // A little wider than the box, so that its far edge falls in the last cells.
+    density.cell_width = box->width() * (1.0 + 1e-9) / static_cast<double>(across);
+    density.cell_height = box->height() * (1.0 + 1e-9) / static_cast<double>(across);
+    std::vector<double> counts(across * across, 0.0);
+    for (const Point& point : points) {
+        const auto column =
+            std::min(across - 1, static_cast<std::size_t>((point.x - box->min.x) / density.cell_width));
+        const auto row =
+            std::min(across - 1, static_cast<std::size_t>((point.y - box->min.y) / density.cell_height));
+        counts[row * across + column] += 1.0;
+    }
+    const double area = density.cell_width * density.cell_height;
+    for (double& count : counts) count /= area;
+    density.per_area = std::move(counts);
+    return density;
 }
 
 bool Triangulation::near_one_before(std::span<const Point> points, std::size_t i, double reach) {
@@ -410,11 +405,7 @@ void Triangulation::take_lines_in_rounds(std::span<const Placement> placements, 
     leaving_makers_.assign((point_count_ + 3) / 64 + 1, 0);
     for (const auto& [maker, ordered] : built.left_makers_) {
         // The faces ordered took the first births of their maker's stretch.
-        const Index point = built.vertices_[maker].number - built.in_order_;
-        std::uint64_t first = NONE_LEFT;
-        for (Index place = built.later_first_[point]; place < built.later_first_[point + 1]; ++place)
-            first = std::min<std::uint64_t>(first, built.faces_[built.later_rooms_[place]].birth);
-        left_from_[here[maker]] = first + ordered;
+        left_from_[here[maker]] = built.first_birth(built.made_later_by(maker).rooms) + ordered;
         leaving_makers_[here[maker] / 64] |= std::uint64_t{1} << here[maker] % 64;
     }
     lines_here_ = std::move(here);
@@ -887,21 +878,15 @@ void Triangulation::fill_cavity(Index vertex) {
 void Triangulation::settle(Index maker) {
     Triangulation& lines = *lines_;
     const Index there = in_lines_[maker];
-    const Index point = lines.vertices_[there].number - lines.in_order_;
-    const Index begin = lines.later_first_[point], count = lines.later_first_[point + 1] - begin;
-    const std::span<Made> faces = std::span(lines.later_).subspan(begin, count);
-    const std::span<Index> rooms = std::span(lines.later_rooms_).subspan(begin, count);
-    std::uint64_t first = UINT64_MAX;
-    for (const Index room : rooms) first = std::min<std::uint64_t>(first, lines.faces_[room].birth);
+    const auto [faces, rooms] = lines.made_later_by(there);
+    const std::uint64_t first = lines.first_birth(rooms);
     lines.most_steps_ = UINT64_MAX;
     std::vector<WithParent> group;
     lines.order_group(there, faces, rooms, group);
     const auto here = [&](Index vertex) { return lines_here_[vertex]; };
-    for (Index i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < faces.size(); ++i) {
         // A room that a point after the lines took holds a face with that point.
-        const Index there_room = rooms[i];
-        const Index room = there_room == 2 * lines.point_count_ ? 2 * point_count_
-                                                                : 2 * here(there_room / 2) + there_room % 2;
+        const Index room = room_here(lines, rooms[i], here);
         const Made made{here(faces[i][0]), here(faces[i][1]), here(faces[i][2])};
         if (same_face(faces_[room].corners, made)) faces_[room].birth = first + i;
     }
