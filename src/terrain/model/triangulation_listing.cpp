@@ -396,9 +396,16 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
                         : last > 0 && beyond(by_number_[last - 1]) ? by_number_[last - 1]
                                                                    : NO_INDEX;
     const Index then = apex_by_tree(a, b, age(by_number_[last]), guess, true);
-    // The points walked, latest first, that lie inside its circle.
-    const std::size_t made_again =
-        walked_.held_first([&](Index walked) { return inside(then, by_number_[walked]); });
+    // The points walked, latest first, that lie inside its circle: placed among the side's circles, as the
+    // walk placed them, which settles nearly every test without one of four points. Tested whole, these
+    // took 2.5 to 3 % of the instructions along breaklines and noisy grids.
+    const SideCircles::Place then_place = circles.place(vertices_[then].at);
+    const std::size_t made_again = walked_.held_first([&](Index walked) {
+        const Index vertex = by_number_[walked];
+        const std::optional<bool> within =
+            SideCircles::inside(circles.place(vertices_[vertex].at), then_place);
+        return within ? *within : inside(then, vertex);
+    });
     Run run{made_again == 0 ? number : walked_[made_again - 1], then};
     if (!skipping) {
         runs_found_ += static_cast<Index>(made_again) - runs_found_ / 8;
