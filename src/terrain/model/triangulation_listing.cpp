@@ -255,14 +255,16 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
     // How many of the points walked, latest first, the walk took with none skipped between them.
     std::size_t unbroken = SIZE_MAX;
     SideCircles::Place latest_place{};
-    // The place walked last is handed in, not shared with the walk: a shared place lives in memory, and each
-    // step that copied a new place there loaded it 16 bytes at a time, each load across two stores of its
-    // parts. The processor cannot pass two stores on to one load, so the step waited for them to reach the
-    // cache, which took a tenth of the time along scan lines and rows of 100,000 points.
-    const auto inside_latest = [&](const SideCircles::Place& place, const SideCircles::Place& latest_at,
-                                   Index vertex) {
-        const std::optional<bool> within = SideCircles::inside(place, latest_at);
-        return within ? *within : inside(latest, vertex);
+    // Whether the vertex at `place` lies inside the circle of `circle_of`, placed at `circle_at`: by the
+    // places where their rounding settles it. The place of the point walked last is handed in, not shared
+    // with the walk: a shared place lives in memory, and each step that copied a new place there loaded it
+    // 16 bytes at a time, each load across two stores of its parts. The processor cannot pass two stores on
+    // to one load, so the step waited for them to reach the cache, which took a tenth of the time along scan
+    // lines and rows of 100,000 points.
+    const auto inside_placed = [&](Index circle_of, const SideCircles::Place& circle_at,
+                                   const SideCircles::Place& place, Index vertex) {
+        const std::optional<bool> within = SideCircles::inside(place, circle_at);
+        return within ? *within : inside(circle_of, vertex);
     };
     // The walk goes down from the maker no further than its length, the points that went in in order, or the
     // later of the side's ends, whose age `ends` is: the numbers above `walk_end`.
@@ -362,13 +364,13 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
         short_of_side = 0;
         // A point inside the circle of the one walked before it is older than that one, which then made no
         // face of the run. A walk that skips takes it in place of all such.
-        if (latest != maker && inside_latest(place, latest_place, vertex)) {
+        if (latest != maker && inside_placed(latest, latest_place, place, vertex)) {
             if (!skipping) break;
             do {
                 walked_.pop_back();
                 latest = walked_.empty() ? maker : by_number_[walked_.back()];
                 latest_place = circles.place(vertices_[latest].at);
-            } while (latest != maker && inside_latest(place, latest_place, vertex));
+            } while (latest != maker && inside_placed(latest, latest_place, place, vertex));
             unbroken = std::min(unbroken, walked_.size());
         }
         walked_.push_back(last - 1);
@@ -402,9 +404,7 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
     const SideCircles::Place then_place = circles.place(vertices_[then].at);
     const std::size_t made_again = walked_.held_first([&](Index walked) {
         const Index vertex = by_number_[walked];
-        const std::optional<bool> within =
-            SideCircles::inside(circles.place(vertices_[vertex].at), then_place);
-        return within ? *within : inside(then, vertex);
+        return inside_placed(then, then_place, circles.place(vertices_[vertex].at), vertex);
     });
     Run run{made_again == 0 ? number : walked_[made_again - 1], then};
     if (!skipping) {
