@@ -496,20 +496,24 @@ TEST(Triangulation, TakesTheLinesInRoundsWhereScatteredPointsFollow) {
         const char* what;
         std::vector<Point> points;
         Index lines;
+        Index from_at_least, from_at_most;
     };
     const std::vector<LinesThenApart> exactly = {
         // The points judged first lie along the first line, whose own points destroy few faces, and the
-        // lines are judged again where the order stops along the second.
+        // lines are judged again where the order stops, a few points into the second, whose points each
+        // remake a fan across the first.
         {"three lines of 5,715 points at 0.07 m, 22 m apart",
-         breaklines_then_scattered(26'000, 17'200, 0.07, 0, 400.0), 17'145},
+         breaklines_then_scattered(26'000, 17'200, 0.07, 0, 400.0), 17'145, 5'715, 5'715 + 64},
         // Each of the scattered points is a neighbour of some tens along the lines: those few go in order
         // too.
         {"ten lines at 0.1 m, 10.7 m apart, then 770 scattered",
-         breaklines_then_scattered(11'500, 11'400, 0.1), 10'730},
+         breaklines_then_scattered(11'500, 11'400, 0.1), 10'730, 1'073, 1'073 + 64},
     };
-    for (const auto& [what, points, lines] : exactly) {
+    for (const auto& [what, points, lines, from_at_least, from_at_most] : exactly) {
         const Triangulation build(points, static_cast<Index>(points.size()));
         EXPECT_EQ(build.lines_in_rounds(), lines) << what;
+        EXPECT_GE(build.lines_from(), from_at_least) << what;
+        EXPECT_LE(build.lines_from(), from_at_most) << what;
         EXPECT_EQ(build.points_in_order(), points.size()) << what;
         EXPECT_EQ(delaunay(points), inserted_in_order(points)) << what;
     }

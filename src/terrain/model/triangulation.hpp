@@ -176,8 +176,10 @@ public:
                                                             std::uint64_t fan_steps = FAN_STEPS) &&;
     /// How many of the points went in in their order, the first of them.
     Index points_in_order() const { return in_order_; }
-    /// How many of the first points, those along lines, went in by rounds before the order went on.
+    /// How many of the first points, those along lines, went in by rounds before the order went on, and how
+    /// many of them had gone in in order before.
     Index lines_in_rounds() const { return lines_in_rounds_; }
+    Index lines_from() const { return lines_from_; }
     /// Of the makers of the lines whose faces were left out of their order, how many were ordered once a
     /// point joined the sides of two of their faces, and how many where two of their faces stood at the end.
     Index settled_on_rims() const { return settled_on_rims_; }
@@ -279,8 +281,9 @@ private:
     static constexpr std::uint64_t MOST_DESTROYED = 12, CLEARLY_MORE = 4;
     static constexpr Index LEAST_JUDGED = 4096;
     /// Where the order is judged, it stops at once where the latest `BURST` points destroyed more than
-    /// `MOST_IN_BURST` faces a point, from the `BURSTS_FROM`th point on: as where the second of profiles
-    /// whose points share a northing begins, each of its points remaking a fan along the whole profile
+    /// `MOST_IN_BURST` faces a point, from the `BURSTS_FROM`th point on, and so does a watched order along
+    /// lines with points apart after them, once the next line begins: as where the second of profiles whose
+    /// points share a northing begins, each of its points remaking a fan along the whole profile
     /// before, thousands of faces. So it does where the order goes on to be judged again at `LEAST_JUDGED`
     /// points: along breaklines at 0.1 m 21 m apart, the first line's own points show the order slow from
     /// 1,472 points on, and each point of the second line from the 3,163rd on remade a fan of 1,000 to 3,000
@@ -476,7 +479,7 @@ private:
     std::vector<bool> reaching_out() const;
     bool follows_plan() const;
     Index insert_in_order(std::span<const Placement> placements, Index from, Index most, Order order,
-                          Index judged_from = LEAST_JUDGED / CLEARLY_MORE);
+                          Index judged_from = BURSTS_FROM, Index bursts_from = NO_INDEX);
     Triangulation(const Triangulation& main, std::span<const Placement> placed, std::span<const Point> points,
                   bool gives_births = false);
     bool rounds_slower(std::span<const Placement> placements, std::span<const Point> points);
@@ -492,6 +495,9 @@ private:
     /// the order destroys some hundreds of faces a point.
     static constexpr std::size_t LEAST_APART = 256;
     Index end_of_lines(std::span<const Point> points) const;
+    /// Where the lines followed by points apart end, as the rounds were last judged, or NO_INDEX.
+    Index lines_end_ = NO_INDEX;
+    Index next_line(std::span<const Point> points, Index end) const;
     void take_lines_in_rounds(std::span<const Placement> placements, std::span<const Point> points,
                               Index end);
     void give_births(std::span<const Made> listed_later, std::span<const Index> rooms);
@@ -676,7 +682,7 @@ private:
     /// A build of the first points, those along lines, whose listing gives each face of their mesh, those at
     /// the enclosing corners too, the birth that insertion in order would have given it.
     bool gives_births_ = false;
-    Index lines_in_rounds_ = 0;
+    Index lines_in_rounds_ = 0, lines_from_ = 0;
 
     // Faces of the lines that the points after them will destroy one by one. Of the faces that one point
     // made, only those whose births will be compared need their order: those that one later point destroys

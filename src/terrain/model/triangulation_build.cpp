@@ -72,10 +72,18 @@ Triangulation::Triangulation(std::span<const Point> points, Index in_order, Orde
         // points to come by those so far.
         if (slower) {
             watched_limit_ = CLEARLY_MORE * steps_allowed();
-            in_order_ = insert_in_order(placements, in_order_, in_order, Order::watched);
             // Lines longer than the points judged, followed by points apart, are judged again where the order
             // stops, along the second line, where their fans show: a million points, half on lines at 0.1 m
             // 10,000 points long, had gone in by rounds from the 10,880th on, scattered ones too, in 16.6 s.
+            // Once the next line begins, a burst stops the order as it stops a judged one: along breaklines
+            // at 0.05 m, 6,325 points each and 21 m apart, with 5 % of the points scattered after them, the
+            // watched order had gone on 780 points into the second line, each remaking a fan of some 1,650
+            // faces across the first. Along the first line, whose own fans grow where it bends, a burst would
+            // hand the rounds a line that they list more slowly than the order takes it.
+            const Index bursts_from =
+                lines_in_rounds_ == 0 && lines_end_ != NO_INDEX ? next_line(points, lines_end_) : NO_INDEX;
+            in_order_ =
+                insert_in_order(placements, in_order_, in_order, Order::watched, BURSTS_FROM, bursts_from);
             if (const Index end = stopped() && lines_in_rounds_ == 0 ? end_of_lines(points) : NO_INDEX;
                 end != NO_INDEX) {
                 take_lines_in_rounds(placements, points, end);
@@ -172,7 +180,8 @@ bool Triangulation::rounds_slower(std::span<const Placement> placements, std::sp
     // `LEAST_JUDGED` points lie apart after the lines, and the lines keep their order, the trial judges the
     // lines as it would lines to the end: all but 619 of 100,000 points on lines at 0.5 m, 2 m apart, took
     // 0.15 s in order, 0.10 s in rounds.
-    if (const Index end = end_of_lines(points); end != NO_INDEX) {
+    lines_end_ = end_of_lines(points);
+    if (const Index end = lines_end_; end != NO_INDEX) {
         if (in_order_ < LEAST_JUDGED && !burst(destroyed_lately_, lately_)) return true;
         take_lines_in_rounds(placements, points, end);
         if (lines_in_rounds_ != 0 || points.size() - end >= LEAST_JUDGED) return true;
@@ -369,6 +378,15 @@ Index Triangulation::end_of_lines(std::span<const Point> points) const {
     return both_many && lines_before && apart_after ? static_cast<Index>(best) : NO_INDEX;
 }
 
+/// Where the next line begins among the points to come up to `end`: the first of them that lies near none of
+/// the points before it, or `end`.
+Index Triangulation::next_line(std::span<const Point> points, Index end) const {
+    const double reach = line_reach(points);
+    Index first = std::max<Index>(in_order_, BEFORE);
+    while (first < end && near_one_before(points, first, reach)) ++first;
+    return first;
+}
+
 /// Where the first of the points to come follow lines and the rest lie apart, the lines go in by rounds in a
 /// build of their own, whose listing gives each face of their mesh the birth that insertion in order would
 /// have given it, within the steps that a trial of the rounds may take; this build takes that mesh, and the
@@ -395,6 +413,7 @@ void Triangulation::take_lines_in_rounds(std::span<const Placement> placements, 
     take_mesh(
         built, end, [&](Index number) { return built.by_number_[number]; },
         [&](Index vertex) { return here[vertex]; });
+    lines_from_ = in_order_;
     lines_in_rounds_ = end;
     in_order_ = end;
     if (built.left_makers_.empty()) return;
@@ -414,10 +433,11 @@ void Triangulation::take_lines_in_rounds(std::span<const Placement> placements, 
 
 /// Inserts the points from `from` on in their order, in batches each read ahead while the one before goes
 /// in, no further than `most`, and where the order is judged, as long as that stays quick, judged from
-/// `judged_from` points on where they destroy four times as many faces a point as it may. Gives how far it
-/// went.
+/// `judged_from` points on where they destroy four times as many faces a point as it may. A burst ends a
+/// judged order from `BURSTS_FROM` points on, and a watched one from `bursts_from`. Gives how far it went.
 Index Triangulation::insert_in_order(std::span<const Placement> placements, Index from, Index most,
-                                     Order order, Index judged_from) {
+                                     Order order, Index judged_from, Index bursts_from) {
+    if (order == Order::judged) bursts_from = BURSTS_FROM;
     const Index end = std::min(most, point_count_);
     const auto batch_from = [&](Index first) {
         return placements.subspan(first, std::min<std::size_t>(BATCH, end - first));
@@ -467,8 +487,7 @@ Index Triangulation::insert_in_order(std::span<const Placement> placements, Inde
             fill_cavity(vertex);
             if ((i + 1) % BURST != 0) continue;
             const Index taken = done + static_cast<Index>(i + 1);
-            if (order == Order::judged && taken >= BURSTS_FROM &&
-                burst(destroyed_ - destroyed_before, BURST)) {
+            if (taken >= bursts_from && burst(destroyed_ - destroyed_before, BURST)) {
                 // The burst ends the order at once, and its points that destroyed more than a burst's share
                 // tell what the points to come would cost in it. The read-ahead of the next batch is left
                 // unused.
