@@ -176,9 +176,9 @@ public:
                                                             std::uint64_t fan_steps = FAN_STEPS) &&;
     /// How many of the points went in in their order, the first of them.
     Index points_in_order() const { return in_order_; }
-    /// How many of the first points, those along lines, went in by rounds before the order went on, and how
-    /// many of them had gone in in order before.
+    /// How many of the first points, those along lines, went in by rounds before the order went on.
     Index lines_in_rounds() const { return lines_in_rounds_; }
+    /// How many points had gone in in order when those lines went in by rounds.
     Index lines_from() const { return lines_from_; }
     /// Of the makers of the lines whose faces were left out of their order, how many were ordered once a
     /// point joined the sides of two of their faces, and how many where two of their faces stood at the end.
