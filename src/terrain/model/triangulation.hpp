@@ -479,7 +479,7 @@ private:
     std::vector<bool> reaching_out() const;
     bool follows_plan() const;
     Index insert_in_order(std::span<const Placement> placements, Index from, Index most, Order order,
-                          Index judged_from = BURSTS_FROM, Index bursts_from = NO_INDEX);
+                          Index judged_from = LEAST_JUDGED / CLEARLY_MORE, Index bursts_from = NO_INDEX);
     Triangulation(const Triangulation& main, std::span<const Placement> placed, std::span<const Point> points,
                   bool gives_births = false);
     bool rounds_slower(std::span<const Placement> placements, std::span<const Point> points);

@@ -82,8 +82,8 @@ Triangulation::Triangulation(std::span<const Point> points, Index in_order, Orde
             // hand the rounds a line that they list more slowly than the order takes it.
             const Index bursts_from =
                 lines_in_rounds_ == 0 && lines_end_ != NO_INDEX ? next_line(points, lines_end_) : NO_INDEX;
-            in_order_ =
-                insert_in_order(placements, in_order_, in_order, Order::watched, BURSTS_FROM, bursts_from);
+            in_order_ = insert_in_order(placements, in_order_, in_order, Order::watched,
+                                        LEAST_JUDGED / CLEARLY_MORE, bursts_from);
             if (const Index end = stopped() && lines_in_rounds_ == 0 ? end_of_lines(points) : NO_INDEX;
                 end != NO_INDEX) {
                 take_lines_in_rounds(placements, points, end);
