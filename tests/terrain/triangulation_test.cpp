@@ -254,9 +254,11 @@ std::vector<Point> profiles_sharing_northings(int length, double step, double ap
 
 /// Of `count` points over a site of about a point a square metre, `width` metres wide or else square,
 /// `on_lines` first along winding lines across it, a point every `spacing` metres, then the rest scattered;
-/// the last `lines_after` of those are along lines again.
+/// the last `lines_after` of those are along lines again. Where `written_to` is given, each coordinate is a
+/// multiple of `written_to`, as a survey writes them to the millimetre.
 std::vector<Point> breaklines_then_scattered(std::size_t count, std::size_t on_lines, double spacing,
-                                             std::size_t lines_after = 0, double width = 0.0) {
+                                             std::size_t lines_after = 0, double width = 0.0,
+                                             double written_to = 0.0) {
     std::mt19937_64 random(15);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const double side = width > 0.0 ? width : std::sqrt(static_cast<double>(count));
@@ -279,6 +281,10 @@ std::vector<Point> breaklines_then_scattered(std::size_t count, std::size_t on_l
     while (points.size() < count - lines_after)
         points.push_back({7.4e6 + side * unit(random), 5.5e6 + height * unit(random)});
     if (lines_after > 0) add_lines(lines_after);
+    if (written_to > 0.0) {
+        for (Point& p : points)
+            p = {std::round(p.x / written_to) * written_to, std::round(p.y / written_to) * written_to};
+    }
     return points;
 }
 
@@ -531,6 +537,16 @@ TEST(Triangulation, TakesTheLinesInRoundsWhereScatteredPointsFollow) {
     const Triangulation kept(wide, static_cast<Index>(wide.size()));
     EXPECT_EQ(kept.lines_in_rounds(), 0);
     EXPECT_EQ(kept.points_in_order(), wide.size());
+}
+
+TEST(Triangulation, ComparesTwoFacesOfOneMakerByTheRunBelowOne) {
+    // Along lines written to the millimetre, the line below a point's fan has thin faces of three of its
+    // points on top, each of whose two sides the fan first reached at one point. Two faces of one maker
+    // across two sides of such a face compare by the run below one of them, and by a walk of the other's
+    // side down to where that run begins; where that walk stops sooner, the other's run began later. With
+    // lines at 0.05 m, 22 m apart, both happen hundreds of times.
+    const std::vector<Point> points = breaklines_then_scattered(20'000, 19'000, 0.05, 0, 150.0, 0.001);
+    EXPECT_EQ(delaunay(points), inserted_in_order(points));
 }
 
 TEST(Triangulation, OrdersTheLinesFacesItLeftOutWhereTheirOrderIsAskedFor) {

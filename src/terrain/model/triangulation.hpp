@@ -656,6 +656,9 @@ private:
     };
     Parted back_in_fan(const Made& one, const Made& other, Index walk, bool skipping,
                        const std::optional<Run>& one_known, const std::optional<Run>& other_known);
+    QORV_NEVER_INLINE std::optional<bool> older_by_one_run(const Made& one, const Made& other, Index walk,
+                                                           Parted& runs);
+    bool remade_down_to(const Made& face, Index first);
 
     Index point_count_;
     LargeArray<Vertex> vertices_;  ///< the points, then the corners of the super triangle

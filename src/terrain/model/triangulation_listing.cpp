@@ -104,6 +104,10 @@ bool Triangulation::older(Made one, Made other) {
         const Age one_maker = age(one[2]), other_maker = age(other[2]);
         if (one_maker != other_maker) return one_maker < other_maker;
         if (made_in_order(one[2])) return birth_of(one) < birth_of(other);
+        if (turn == 0) {
+            if (const std::optional<bool> settled = older_by_one_run(one, other, walk, parted))
+                return *settled;
+        }
         parted = back_in_fan(one, other, walk, turn > 1, parted.one_rest, parted.other_rest);
         if (same_face(parted.one_before, parted.other_before)) {
             return place_of(parted.one[0], parted.one[1], parted.one_before) <
@@ -150,6 +154,90 @@ Triangulation::Parted Triangulation::back_in_fan(const Made& one, const Made& ot
             before(other, other_run, parts.other_next),
             rest(one_run, parts.one_next),
             rest(other_run, parts.other_next)};
+}
+
+/// Of two faces of one maker, where the face before the run below one of them also has the other's side,
+/// turned the same way, which came first, from that run alone. Along lines written to the millimetre, that
+/// face is mostly the thin face of three points of the line below, both of whose sides a point of the next
+/// line reached at once. It stood until the run's first point destroyed it; the other's side, standing at
+/// the maker, stood all along, since no point makes a side of two older ones, so that point made the face
+/// across it too. Where each point from there up to the maker lies beyond that side and outside the circle
+/// of the one after it, each of them made that face again: the two runs are one, from one face, and the
+/// sides' places in it decide. Where one of them does not, the other's run begins later, and its face before
+/// it is older than the point below that beginning, which the first run holds: the other face is the older.
+/// Either way the other's run is not needed, nor a search of the tree for the face before it: along lines at
+/// 0.1 m with 2 % of the points scattered after them, 12,266 of the 45,801 comparisons were so settled.
+/// None while a copy took an earlier copy's place, whose runs go their own way, nor in a trial that judges
+/// the rounds, which weighs the steps that its allowance was set by: a 10 cm grid in row order, whose trial
+/// so found the rounds the quicker, took 11 % more instructions in them than in its order.
+std::optional<bool> Triangulation::older_by_one_run(const Made& one, const Made& other, Index walk,
+                                                    Parted& runs) {
+    if (!replacing_.empty() || (trial_ && !gives_births_)) return std::nullopt;
+    // The runs found already, which the comparison takes where it goes on; where both are, it goes on.
+    const auto recent = [&](const Made& face) {
+        const Run* found = recent_runs_.find(face);
+        return found != nullptr ? std::optional(*found) : std::nullopt;
+    };
+    runs.one_rest = recent(one);
+    runs.other_rest = recent(other);
+    if (runs.one_rest && runs.other_rest) return std::nullopt;
+    const bool other_first = runs.other_rest.has_value();
+    const Made& known = other_first ? other : one;
+    const Made& rest = other_first ? one : other;
+    std::optional<Run>& known_run = other_first ? runs.other_rest : runs.one_rest;
+    if (!known_run) known_run = found_run(known, walk, false);
+    const Run run = *known_run;
+    if (run.then == NO_INDEX || run.stretches != NO_INDEX) return std::nullopt;
+    const Made before = with_maker_last({known[0], known[1], run.then});
+    const std::size_t side = side_from(before, rest[0], rest[1]);
+    if (side == 3) return std::nullopt;
+    if (!remade_down_to(rest, run.first)) return other_first;
+    // The other's run, which the comparisons of its group ask for again.
+    recent_runs_.keep(
+        rest, kept_run(rest[0], rest[1], vertices_[rest[2]].number, {run.first, before[previous(side)]}));
+    return (place_of(known[0], known[1], before) < place_of(rest[0], rest[1], before)) != other_first;
+}
+
+/// Whether each point numbered from `first` below the maker of a face made in the rounds lies beyond its
+/// side and outside the circle through the side and the point numbered next above it: the walk of the run
+/// below the face, down to `first`, by the same tests, with nothing kept. Its length is known, and its blocks
+/// are tried from the start: tried from its 64th point on, as a run's walk tries them, 0.1 mm scan lines of
+/// 5,000 points took 0.8 % more instructions than with no such comparisons, now 0.6 % fewer.
+bool Triangulation::remade_down_to(const Made& face, Index first) {
+    const Index a = face[0], b = face[1], maker = face[2];
+    const AgedPoint from = aged(a), to = aged(b);
+    const Index number = vertices_[maker].number;
+    if (first >= number) return true;
+    const SideCircles circles(from.at, to.at);
+    const Point a_place = frame_.of(from.at), b_place = frame_.of(to.at);
+    Index last = number, latest = maker;
+    SideCircles::Place latest_place{};
+    while (last > first) {
+        if (walk_blocks_ && last % WalkBlocks::FIRST == 0) {
+            if (const Index passed =
+                    walk_blocks_->passed(a_place, b_place, frame_.of(vertices_[latest].at), last, first);
+                passed != last) {
+                last = passed;
+                latest = by_number_[last];
+                latest_place = circles.place(vertices_[latest].at);
+                continue;
+            }
+        }
+        const Index vertex = by_number_[last - 1];
+        const SideCircles::Place place = circles.place(vertices_[vertex].at);
+        const std::optional<int> turn = SideCircles::turn(place);
+        if ((turn ? *turn : orientation(from.at, to.at, vertices_[vertex].at)) <= 0) break;
+        // The maker's own face stood in the mesh of the older points, whose circle holds none of them.
+        if (latest != maker) {
+            const std::optional<bool> within = SideCircles::inside(place, latest_place);
+            if (within ? *within : in_circle_by_age(from, to, aged(latest), aged(vertex)) > 0) break;
+        }
+        latest = vertex;
+        latest_place = place;
+        --last;
+    }
+    step(number - last);
+    return last == first;
 }
 
 /// The run below a face, as found lately or kept, else walked.
