@@ -572,7 +572,8 @@ private:
         Age threshold;
     };
     MakerStage stage_of(Index maker) const;
-    void best_neighbour(BestApex& apex, const MakerStage& made, Age below);
+    bool best_neighbour(BestApex& apex, const MakerStage& made, Age below);
+    QORV_NEVER_INLINE void ends_neighbours(BestApex& apex, const MakerStage& made, Index a, Index b);
     void plant_tree();
     /// Gives back the tree's memory once the searches are done.
     void release_tree();
@@ -1003,8 +1004,9 @@ private:
         Age threshold = 0;
     };
     Found last_found_;
-    /// The apex that the last search across a side to an enclosing corner found, where it was a point.
-    Index corner_apex_ = NO_INDEX;
+    /// The apex that the last search across a side to an enclosing corner found, where it was a point, and
+    /// the same across a side of two points whose best so far was such a corner.
+    Index corner_apex_ = NO_INDEX, hull_apex_ = NO_INDEX;
 
     // Of the current insertion; members only to keep their memory. The faces of the cavity and the sides of
     // its rim are the first `in_cavity_` and `in_rim_` of their lists, which keep their room from point to

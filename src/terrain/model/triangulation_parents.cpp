@@ -71,19 +71,28 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
     const Stage& stage = made.stage;
     const Index start = made.start;
     BestApex apex(*this, a, b);
-    best_neighbour(apex, made, threshold);
+    if (best_neighbour(apex, made, threshold) && !(apex.best() < point_count_))
+        ends_neighbours(apex, made, a, b);
     for (Index corner = point_count_; apex.best() == NO_INDEX && corner < point_count_ + 3; ++corner)
         apex.take(corner);
     // The circles through an enclosing corner, which lies far off, hold nearly half the plane and with it
     // most younger points, as along a scan line on the hull: where the side or the best so far has one, the
-    // tree is asked at once. Sides to a corner from one point of the hull after another have apexes that
-    // follow one another too, as far along the line below as the corner's circles are flat: the last one
-    // found is the first guess.
+    // tree is asked at once. The apexes that it finds follow one another, as far along the line below as
+    // the corner's circles are flat, for sides to a corner from one point of the hull after another, and for
+    // sides along the last line on the hull where it bends back: the last one found of each is the first
+    // guess. One guess for both spoilt the first: 1 mm scan lines of 50,000 points took 12 % more. Along a
+    // hull that does not bend back the second finds a corner, and its guess is dropped until it finds a
+    // point.
     if (std::max({a, b, apex.best()}) >= point_count_) {
         const bool to_corner = std::max(a, b) >= point_count_;
-        if (to_corner && corner_apex_ != NO_INDEX) apex.take(copy_below(corner_apex_, threshold));
+        Index& guess = to_corner ? corner_apex_ : hull_apex_;
+        if (guess != NO_INDEX) apex.take(copy_below(guess, threshold));
         const Index found = apex_by_tree(a, b, threshold, apex.best());
-        if (to_corner && found < point_count_) corner_apex_ = found;
+        if (found < point_count_) {
+            guess = found;
+        } else if (!to_corner) {
+            guess = NO_INDEX;
+        }
         return found;
     }
 
@@ -122,6 +131,21 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
     return apex.best();
 }
 
+/// Where none of the maker's neighbours lies beyond the side, those of its ends may: between two lines of
+/// close points written to the millimetre, most points of one are set back from their neighbours by the
+/// rounding and join none of the other line, whose points beyond a side from it are its other end's
+/// neighbours along that line. The flood then goes on from the best of them. A trial that judges the rounds
+/// keeps to the searches that its allowance was set by.
+void Triangulation::ends_neighbours(BestApex& apex, const MakerStage& made, Index a, Index b) {
+    if (std::max(a, b) >= point_count_ || (trial_ && !gives_births_)) return;
+    const Age in_stage = Age{made.stage.size} + 3;
+    for (const Index end : {a, b}) {
+        for (const Index neighbour : around(made.stage, copy_below(end, in_stage))) {
+            if (neighbour < point_count_) apex.take(copy_below(neighbour, made.threshold));
+        }
+    }
+}
+
 /// The mesh kept after the maker's round, the copy of the maker that stands in it, and the maker's age.
 Triangulation::MakerStage Triangulation::stage_of(Index maker) const {
     const Stage& stage = stages_[round_of(maker)];
@@ -133,10 +157,10 @@ Triangulation::MakerStage Triangulation::stage_of(Index maker) const {
 /// points older than the maker holds them, those older than `below` go to the search for the apex of its
 /// side: with the maker's age, the best is nearly always the apex, whose circle is small. Its younger
 /// neighbours are left in `younger_`. A maker with more than `MOST_NEIGHBOURS` gives none, and its sides go
-/// to the tree.
-void Triangulation::best_neighbour(BestApex& apex, const MakerStage& made, Age below) {
+/// to the tree. Whether it gave them.
+bool Triangulation::best_neighbour(BestApex& apex, const MakerStage& made, Age below) {
     younger_.clear();
-    if (around(made.stage, made.start).size() > MOST_NEIGHBOURS) return;
+    if (around(made.stage, made.start).size() > MOST_NEIGHBOURS) return false;
     const auto take = [&](Index older) {
         if (older != NO_INDEX && age(older) < below) apex.take(older);
     };
@@ -145,6 +169,7 @@ void Triangulation::best_neighbour(BestApex& apex, const MakerStage& made, Age b
         if (age(neighbour) >= made.threshold) younger_.push_back(neighbour);
         take(copy_below(neighbour, made.threshold));
     }
+    return true;
 }
 
 namespace {
