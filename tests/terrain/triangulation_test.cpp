@@ -550,11 +550,11 @@ TEST(Triangulation, ComparesTwoFacesOfOneMakerByTheRunBelowOne) {
 }
 
 TEST(Triangulation, SearchesFromTheNeighboursOfASidesEndsWhereTheMakersLieShortOfIt) {
-    // Between lines of close points written to the millimetre, most points of one are set back by the rounding
-    // and join none of the other line: the apex of a side from such a point across to the other line is a
-    // neighbour of the side's end there. Where a line begins, its first point in a round sees hundreds of the
-    // line below and offers none of its neighbours, and a search from the ends' neighbours alone, with no
-    // younger neighbour of the maker to flood from, gives a point that is not the apex.
+    // Between lines of close points written to the millimetre, most points of one are set back by the
+    // rounding and join none of the other line: the apex of a side from such a point across to the other line
+    // is a neighbour of the side's end there. Where a line begins, its first point in a round sees hundreds
+    // of the line below and offers none of its neighbours, and a search from the ends' neighbours alone, with
+    // no younger neighbour of the maker to flood from, gives a point that is not the apex.
     for (const double spacing : {0.05, 0.07}) {
         const std::vector<Point> points = breaklines_then_scattered(20'000, 19'000, spacing, 0, 100.0, 0.001);
         EXPECT_EQ(delaunay(points), inserted_in_order(points)) << spacing;

@@ -573,7 +573,7 @@ private:
     };
     MakerStage stage_of(Index maker) const;
     bool best_neighbour(BestApex& apex, const MakerStage& made, Age below);
-    QORV_NEVER_INLINE void ends_neighbours(BestApex& apex, const MakerStage& made, Index a, Index b);
+    QORV_NEVER_INLINE bool ends_neighbours(BestApex& apex, const MakerStage& made, Index a, Index b);
     void plant_tree();
     /// Gives back the tree's memory once the searches are done.
     void release_tree();

@@ -71,8 +71,9 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
     const Stage& stage = made.stage;
     const Index start = made.start;
     BestApex apex(*this, a, b);
-    if (best_neighbour(apex, made, threshold) && !(apex.best() < point_count_))
-        ends_neighbours(apex, made, a, b);
+    if (best_neighbour(apex, made, threshold) && !(apex.best() < point_count_) &&
+        !ends_neighbours(apex, made, a, b))
+        return apex_by_tree(a, b, threshold, apex.best());
     for (Index corner = point_count_; apex.best() == NO_INDEX && corner < point_count_ + 3; ++corner)
         apex.take(corner);
     // The circles through an enclosing corner, which lies far off, hold nearly half the plane and with it
@@ -134,16 +135,26 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
 /// Where none of the maker's neighbours lies beyond the side, those of its ends may: between two lines of
 /// close points written to the millimetre, most points of one are set back from their neighbours by the
 /// rounding and join none of the other line, whose points beyond a side from it are its other end's
-/// neighbours along that line. The flood then goes on from the best of them. A trial that judges the rounds
-/// keeps to the searches that its allowance was set by.
-void Triangulation::ends_neighbours(BestApex& apex, const MakerStage& made, Index a, Index b) {
-    if (std::max(a, b) >= point_count_ || (trial_ && !gives_births_)) return;
+/// neighbours along that line. Whether the flood may go on from the best of them: a circle more than twice as
+/// wide as the side, as that of three points of a grid's row, holds younger points by the row, and the tree
+/// takes it at once (a grid with 0.1 mm of noise whose missing points were written as 0 0 flooded 1,837 such
+/// circles, 1,256 of them past the flood's bound). A trial that judges the rounds keeps to the searches that
+/// its allowance was set by.
+bool Triangulation::ends_neighbours(BestApex& apex, const MakerStage& made, Index a, Index b) {
+    if (std::max(a, b) >= point_count_ || (trial_ && !gives_births_)) return true;
     const Age in_stage = Age{made.stage.size} + 3;
     for (const Index end : {a, b}) {
         for (const Index neighbour : around(made.stage, copy_below(end, in_stage))) {
             if (neighbour < point_count_) apex.take(copy_below(neighbour, made.threshold));
         }
     }
+    const Index best = apex.best();
+    if (best >= point_count_) return true;
+    // The radius, |ab| |ag| |bg| over twice the cross product, at most twice |ab|; in floating point, since
+    // either way gives the apex.
+    const Point at_a = vertices_[a].at, at_b = vertices_[b].at, at_best = vertices_[best].at;
+    return distance(at_a, at_best) * distance(at_b, at_best) <=
+           4.0 * std::abs(cross(at_b - at_a, at_best - at_a));
 }
 
 /// The mesh kept after the maker's round, the copy of the maker that stands in it, and the maker's age.
