@@ -135,11 +135,11 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
 /// Where none of the maker's neighbours lies beyond the side, those of its ends may: between two lines of
 /// close points written to the millimetre, most points of one are set back from their neighbours by the
 /// rounding and join none of the other line, whose points beyond a side from it are its other end's
-/// neighbours along that line. Whether the flood may go on from the best of them: a circle more than twice as
-/// wide as the side, as that of three points of a grid's row, holds younger points by the row, and the tree
-/// takes it at once (a grid with 0.1 mm of noise whose missing points were written as 0 0 flooded 1,837 such
-/// circles, 1,256 of them past the flood's bound). A trial that judges the rounds keeps to the searches that
-/// its allowance was set by.
+/// neighbours along that line. Whether the flood may go on from the best of them: a circle whose radius
+/// passes twice the side, as that of three points of a grid's row, holds younger points by the row, and the
+/// tree takes it at once (a grid with 0.1 mm of noise whose missing points were written as 0 0 flooded 1,837
+/// such circles, 1,256 of them past the flood's bound). A trial that judges the rounds keeps to the searches
+/// that its allowance was set by.
 bool Triangulation::ends_neighbours(BestApex& apex, const MakerStage& made, Index a, Index b) {
     if (std::max(a, b) >= point_count_ || (trial_ && !gives_births_)) return true;
     const Age in_stage = Age{made.stage.size} + 3;
