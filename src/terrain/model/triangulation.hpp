@@ -572,6 +572,7 @@ private:
         Age threshold;
     };
     MakerStage stage_of(Index maker) const;
+    Index standing_in(const Stage& stage, Index vertex) const;
     bool best_neighbour(BestApex& apex, const MakerStage& made, Age below);
     QORV_NEVER_INLINE bool ends_neighbours(BestApex& apex, const MakerStage& made, Index a, Index b);
     void plant_tree();

@@ -142,9 +142,8 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
 /// that its allowance was set by.
 bool Triangulation::ends_neighbours(BestApex& apex, const MakerStage& made, Index a, Index b) {
     if (std::max(a, b) >= point_count_ || (trial_ && !gives_births_)) return true;
-    const Age in_stage = Age{made.stage.size} + 3;
     for (const Index end : {a, b}) {
-        for (const Index neighbour : around(made.stage, copy_below(end, in_stage))) {
+        for (const Index neighbour : around(made.stage, standing_in(made.stage, end))) {
             if (neighbour < point_count_) apex.take(copy_below(neighbour, made.threshold));
         }
     }
@@ -160,8 +159,13 @@ bool Triangulation::ends_neighbours(BestApex& apex, const MakerStage& made, Inde
 /// The mesh kept after the maker's round, the copy of the maker that stands in it, and the maker's age.
 Triangulation::MakerStage Triangulation::stage_of(Index maker) const {
     const Stage& stage = stages_[round_of(maker)];
-    // Numbered below the size, so younger than it and the three corners.
-    return {stage, copy_below(maker, Age{stage.size} + 3), age(maker)};
+    return {stage, standing_in(stage, maker), age(maker)};
+}
+
+/// Of the copies of a point that a stage holds, the one that stands in its mesh: the latest numbered below
+/// its size, so younger than it and the three corners.
+Index Triangulation::standing_in(const Stage& stage, Index vertex) const {
+    return copy_below(vertex, Age{stage.size} + 3);
 }
 
 /// Of the maker's neighbours in the mesh kept after its round and its own earlier copies, as the mesh of the
