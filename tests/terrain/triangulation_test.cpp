@@ -252,13 +252,18 @@ std::vector<Point> profiles_sharing_northings(int length, double step, double ap
     return profiles;
 }
 
+/// The point with each coordinate the nearest multiple of `unit`, as a survey writes them to the millimetre.
+Point written_to(Point point, double unit) {
+    return {std::round(point.x / unit) * unit, std::round(point.y / unit) * unit};
+}
+
 /// Of `count` points over a site of about a point a square metre, `width` metres wide or else square,
 /// `on_lines` first along winding lines across it, a point every `spacing` metres, then the rest scattered;
-/// the last `lines_after` of those are along lines again. Where `written_to` is given, each coordinate is a
-/// multiple of `written_to`, as a survey writes them to the millimetre.
+/// the last `lines_after` of those are along lines again. Where `rounding` is given, each coordinate is
+/// written to it.
 std::vector<Point> breaklines_then_scattered(std::size_t count, std::size_t on_lines, double spacing,
                                              std::size_t lines_after = 0, double width = 0.0,
-                                             double written_to = 0.0) {
+                                             double rounding = 0.0) {
     std::mt19937_64 random(15);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const double side = width > 0.0 ? width : std::sqrt(static_cast<double>(count));
@@ -281,10 +286,8 @@ std::vector<Point> breaklines_then_scattered(std::size_t count, std::size_t on_l
     while (points.size() < count - lines_after)
         points.push_back({7.4e6 + side * unit(random), 5.5e6 + height * unit(random)});
     if (lines_after > 0) add_lines(lines_after);
-    if (written_to > 0.0) {
-        for (Point& p : points)
-            p = {std::round(p.x / written_to) * written_to, std::round(p.y / written_to) * written_to};
-    }
+    if (rounding > 0.0)
+        std::ranges::transform(points, points.begin(), [&](Point p) { return written_to(p, rounding); });
     return points;
 }
 
@@ -570,18 +573,14 @@ TEST(Triangulation, OrdersTheLinesFacesItLeftOutWhereTheirOrderIsAskedFor) {
     // millimetre, as a survey writes them, the lines' points lie off their smooth curves by their rounding,
     // and the thin faces of three of a line's points stand on either side of it.
     using detail::Triangulation;
-    const auto to_millimetres = [](Point point) {
-        return Point{std::round(point.x * 1000.0) / 1000.0, std::round(point.y * 1000.0) / 1000.0};
-    };
-    std::vector<Point> scattered = breaklines_then_scattered(20'000, 10'000, 0.1);
-    std::ranges::transform(scattered, scattered.begin(), to_millimetres);
+    const std::vector<Point> scattered = breaklines_then_scattered(20'000, 10'000, 0.1, 0, 0.0, 0.001);
     const auto lines = static_cast<std::size_t>(Triangulation(scattered, 20'000).lines_in_rounds());
     ASSERT_GT(lines, 9'000);
     std::vector<Point> in_a_corner = scattered;
     std::mt19937_64 random(16);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     for (std::size_t i = lines; i < in_a_corner.size(); ++i)
-        in_a_corner[i] = to_millimetres({7.4e6 + 20.0 * unit(random), 5.5e6 + 40.0 * unit(random)});
+        in_a_corner[i] = written_to({7.4e6 + 20.0 * unit(random), 5.5e6 + 40.0 * unit(random)}, 0.001);
     // Over the site the points destroy the lines' faces one and all, and in the corner most stand.
     const auto settled = [](const Triangulation& build, bool in_corner) {
         return in_corner ? build.settled_standing() : build.settled_on_rims();
