@@ -26,14 +26,18 @@ namespace qorv::terrain::detail {
 /// inside its circle, and in boxes that hold them the search opens every node there. Where the shared set
 /// holds that many points above those searches' levels, they take sets of their own, up to `MOST_FOR_RUNS`,
 /// each following the levels nearest it: a new one is the shared set given back the points above its level,
-/// and where a level moves far, the set asked least lately follows it. Along the rows of a grid or scan
-/// lines, where the shared set holds some hundred points above them, more sets would only take room in the
-/// cache.
+/// and where a level moves far, the set asked least lately follows it. Along the rows of a grid, where the
+/// shared set holds a row's worth of points above them, they take one set of their own: in the shared one,
+/// the boxes along the row below the face held points of the row going in too, and the circle of a thin face
+/// of three points of the row, which hugs it, reached into every one of them. More sets would only take room
+/// in the cache there. A set of their own that holds more points above a level than the shared one does not
+/// serve it.
 class BoxesBelow {
 public:
-    /// The runs' searches take sets of their own while the shared set holds, on average over the latest
-    /// `WINDOW` of them, more than `WORTH` points above their levels.
-    static constexpr double WINDOW = 256.0, WORTH = 512.0;
+    /// The runs' searches take a set of their own while the shared set holds, on average over the latest
+    /// `WINDOW` of them, more than `ONE_SET` points above their levels, and up to `MOST_FOR_RUNS` while it
+    /// holds more than `WORTH`.
+    static constexpr double WINDOW = 256.0, ONE_SET = 64.0, WORTH = 512.0;
     /// A run's search takes a new set where the nearest of its own is further than `FAR` from its level.
     static constexpr Index FAR = 64;
     static constexpr std::size_t MOST_FOR_RUNS = 4;
@@ -68,7 +72,8 @@ public:
         if (!for_run) return grown(shared_, level, place);
         const Index held = shared_.boxed > level ? shared_.boxed - level : 0;
         held_ += (static_cast<double>(held) - held_) / WINDOW;
-        if (!(held_ > WORTH)) return grown(shared_, level, place);
+        if (!(held_ > ONE_SET)) return grown(shared_, level, place);
+        const std::size_t most = held_ > WORTH ? MOST_FOR_RUNS : 1;
         const auto distance = [&](const Set& set) {
             return level >= set.boxed ? level - set.boxed : set.boxed - level;
         };
@@ -76,7 +81,7 @@ public:
         if (const auto nearest = std::ranges::min_element(for_runs_, {}, distance);
             nearest != for_runs_.end() && distance(*nearest) <= FAR) {
             set = &*nearest;
-        } else if (for_runs_.size() < MOST_FOR_RUNS) {
+        } else if (for_runs_.size() < most) {
             set = &for_runs_.emplace_back();
             shared_below(*set, level, place, leaf_box);
         } else {
@@ -84,6 +89,8 @@ public:
             // there, where it need only take points in.
             const auto unused = std::ranges::min_element(for_runs_, {}, &Set::used);
             set = unused->boxed <= level ? &*unused : &*nearest;
+            if (set->boxed > level && shared_.boxed >= level && shared_.boxed < set->boxed)
+                return shared_.boxes;
         }
         set->used = ++asked_;
         return grown(*set, level, place);
