@@ -48,6 +48,7 @@ public:
         shared_.boxed = 0;
         for_runs_.clear();
         held_ = 0.0;
+        highest_ = 0;
     }
 
     /// Back to holding nothing.
@@ -55,6 +56,7 @@ public:
         std::ranges::fill(shared_.boxes, NOTHING);
         shared_.boxed = 0;
         for_runs_.clear();
+        highest_ = 0;
     }
 
     void release() {
@@ -70,7 +72,9 @@ public:
     template <class Place, class LeafBox>
     const LargeArray<Box>& below(Index level, bool for_run, const Place& place, const LeafBox& leaf_box) {
         if (!for_run) return grown(shared_, level, place);
-        const Index held = shared_.boxed > level ? shared_.boxed - level : 0;
+        // Held by the shared set, had the runs' searches grown it too.
+        highest_ = std::max(highest_, level);
+        const Index held = std::max(shared_.boxed, highest_) - level;
         held_ += (static_cast<double>(held) - held_) / WINDOW;
         if (!(held_ > ONE_SET)) return grown(shared_, level, place);
         const std::size_t most = held_ > WORTH ? MOST_FOR_RUNS : 1;
@@ -106,6 +110,8 @@ private:
     std::vector<Set> for_runs_;
     /// How many points above the runs' searches' levels the shared set held lately, on average.
     double held_ = 0.0;
+    /// The highest level that a run's search asked for.
+    Index highest_ = 0;
     std::uint64_t asked_ = 0;
     std::vector<Index> changed_;
 
