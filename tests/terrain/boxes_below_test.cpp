@@ -104,6 +104,34 @@ TEST(BoxesBelow, EveryNodeHoldsItsPointsBelowTheLevelAndTheRunsGetTheirOwn) {
     EXPECT_GT(exact_for_runs, asked_for_runs * 9 / 10);
 }
 
+/// Runs that ask a row behind the makers take one set of their own, whose boxes are those of their points.
+/// Where the makers stop, as while a trial lists, the runs' levels pass the shared set's, in more streams
+/// than they have sets: none of the boxes that they get is short of a point below their level.
+TEST(BoxesBelow, RunsARowBehindTakeOneSetAndNoneIsShortOfTheirLevel) {
+    const Tree tree(12000, 13);
+    BoxesBelow boxes;
+    boxes.reset(2 * LEAVES);
+    std::size_t own = 0, exact = 0;
+    for (Index maker = 300; maker < 6000; maker += 3) {
+        const auto& shared = tree.below(boxes, maker, false);
+        const auto& got = tree.below(boxes, maker - 200, true);
+        if (maker < 3000) continue;
+        own += &got != &shared;
+        exact += same_boxes(got, tree.exact_below(maker - 200));
+    }
+    EXPECT_EQ(own, 1000u);
+    EXPECT_GT(exact, 900u);
+    for (Index latest = 6000; latest < 11000; latest += 5) {
+        for (const Index behind : {0, 700, 1400, 2100, 2800}) {
+            const Index level = latest - behind;
+            const auto& got = tree.below(boxes, level, true);
+            const std::vector<Box> exact_boxes = tree.exact_below(level);
+            for (Index node = 1; node < 2 * LEAVES; ++node)
+                ASSERT_TRUE(holds(got[node], exact_boxes[node])) << "node " << node << " below " << level;
+        }
+    }
+}
+
 /// Runs that ask close behind the makers share their set, and emptying starts again from nothing. The set
 /// grows by a few points or by many at a time, and each of its boxes is the box of its points either way.
 TEST(BoxesBelow, CloseRunsShareTheSetAndEmptyingStartsAgain) {
