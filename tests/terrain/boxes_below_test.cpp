@@ -72,12 +72,27 @@ bool holds(const Box& outer, const Box& inner) {
                                        outer.max.x >= inner.max.x && outer.max.y >= inner.max.y);
 }
 
+BoxesBelow over_the_leaves() {
+    BoxesBelow boxes;
+    boxes.reset(2 * LEAVES);
+    return boxes;
+}
+
+/// Whether each of `got` holds the exact box of its node's points below the level.
+testing::AssertionResult holds_every_point(const LargeArray<Box>& got, const std::vector<Box>& exact,
+                                           Index level) {
+    for (Index node = 1; node < 2 * LEAVES; ++node) {
+        if (!holds(got[node], exact[node]))
+            return testing::AssertionFailure() << "node " << node << " below " << level;
+    }
+    return testing::AssertionSuccess();
+}
+
 /// Levels as a listing asks for them: the makers' rising by a few at a time, and the runs' in three streams
 /// that lag behind them by a hundred, by thousands, and at the start of the current stretch.
 TEST(BoxesBelow, EveryNodeHoldsItsPointsBelowTheLevelAndTheRunsGetTheirOwn) {
     const Tree tree(12000, 7);
-    BoxesBelow boxes;
-    boxes.reset(2 * LEAVES);
+    BoxesBelow boxes = over_the_leaves();
     std::size_t exact_for_runs = 0, asked_for_runs = 0;
     for (Index maker = 100; maker < 12000; maker += 3) {
         struct Asked {
@@ -91,8 +106,7 @@ TEST(BoxesBelow, EveryNodeHoldsItsPointsBelowTheLevelAndTheRunsGetTheirOwn) {
             const auto& got = tree.below(boxes, level, for_run);
             if (maker % 7 != 2) continue;
             const std::vector<Box> exact = tree.exact_below(level);
-            for (Index node = 1; node < 2 * LEAVES; ++node)
-                ASSERT_TRUE(holds(got[node], exact[node])) << "node " << node << " below " << level;
+            ASSERT_TRUE(holds_every_point(got, exact, level));
             if (for_run && maker > 6000) {
                 ++asked_for_runs;
                 if (same_boxes(got, exact)) ++exact_for_runs;
@@ -109,8 +123,7 @@ TEST(BoxesBelow, EveryNodeHoldsItsPointsBelowTheLevelAndTheRunsGetTheirOwn) {
 /// than they have sets: none of the boxes that they get is short of a point below their level.
 TEST(BoxesBelow, RunsARowBehindTakeOneSetAndNoneIsShortOfTheirLevel) {
     const Tree tree(12000, 13);
-    BoxesBelow boxes;
-    boxes.reset(2 * LEAVES);
+    BoxesBelow boxes = over_the_leaves();
     std::size_t own = 0, exact = 0;
     for (Index maker = 300; maker < 6000; maker += 3) {
         const auto& shared = tree.below(boxes, maker, false);
@@ -124,10 +137,7 @@ TEST(BoxesBelow, RunsARowBehindTakeOneSetAndNoneIsShortOfTheirLevel) {
     for (Index latest = 6000; latest < 11000; latest += 5) {
         for (const Index behind : {0, 700, 1400, 2100, 2800}) {
             const Index level = latest - behind;
-            const auto& got = tree.below(boxes, level, true);
-            const std::vector<Box> exact_boxes = tree.exact_below(level);
-            for (Index node = 1; node < 2 * LEAVES; ++node)
-                ASSERT_TRUE(holds(got[node], exact_boxes[node])) << "node " << node << " below " << level;
+            ASSERT_TRUE(holds_every_point(tree.below(boxes, level, true), tree.exact_below(level), level));
         }
     }
 }
@@ -136,8 +146,7 @@ TEST(BoxesBelow, RunsARowBehindTakeOneSetAndNoneIsShortOfTheirLevel) {
 /// grows by a few points or by many at a time, and each of its boxes is the box of its points either way.
 TEST(BoxesBelow, CloseRunsShareTheSetAndEmptyingStartsAgain) {
     const Tree tree(3000, 11);
-    BoxesBelow boxes;
-    boxes.reset(2 * LEAVES);
+    BoxesBelow boxes = over_the_leaves();
     for (Index maker = 10, step = 1; maker < 3000; maker += step, step = step % 23 + 2) {
         const auto& shared = tree.below(boxes, maker, false);
         ASSERT_TRUE(same_boxes(shared, tree.exact_below(maker))) << "below " << maker;
