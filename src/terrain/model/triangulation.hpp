@@ -310,7 +310,7 @@ private:
     static constexpr Index FIRST_ROUND = 64;
     /// Of the points of a round in spatial order, each this many-th goes in first, then the rest; the first
     /// are themselves so sampled, as long as they are more than this many.
-    static constexpr Index SAMPLED = 32;
+    static constexpr Index SAMPLED = 16;
     /// A parent's search floods the younger points inside a circle up to this many, then asks the tree.
     static constexpr std::size_t MOST_FLOODED = 8;
     /// A parent's search takes its maker's neighbours where they are no more than this many; the tree finds
