@@ -556,11 +556,12 @@ void Triangulation::insert_in_rounds() {
         // beside reach no further than those two. Along profiles 10 m apart with a point every 0.1 m, the
         // points filling in between those of a single sample 3.2 m apart each destroyed 62 faces, remaking
         // the fan to the profile beside that the point before them had made; in levels, 16. Levels a 16th of
-        // the next, in place of a 32nd, take 0.1 to 3.5 % fewer instructions on every kind of survey, the
-        // most along profiles and breaklines, and miss the cache no more often. The rest follow in spatial
-        // order, each a short walk from the one before. Samples that only grew thicker in turn would each
-        // walk as far as their spacing, and along a scan line each point of a sample would remake a fan to
-        // the line below as far as the next: a million points in 1 mm rows took 1.56 s in place of 1.38 s.
+        // the next, in place of a 32nd, take 0.1 to 3.5 % fewer instructions on every kind of survey that
+        // goes in by rounds, the most along profiles and breaklines, and miss the cache no more often. The
+        // rest follow in spatial order, each a short walk from the one before. Samples that only grew thicker
+        // in turn would each walk as far as their spacing, and along a scan line each point of a sample would
+        // remake a fan to the line below as far as the next: a million points in 1 mm rows took 1.56 s in
+        // place of 1.38 s.
         const auto members = std::span(by_round).subspan(begins[round], begins[round + 1] - begins[round]);
         order.clear();
         std::size_t spacing = 1;
