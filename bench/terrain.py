@@ -245,6 +245,8 @@ SURVEYS = {
     # point and the second many, each of its points remaking a fan back along the line before.
     "0.01 mm scan lines of 10,000 points": scan_lines(10_000, 0.00001, 35),
     "0.1 mm scan lines of 5,000 points": scan_lines(5000, 0.0001, 36),
+    # Such lines at an angle to the axes, in whose turned frame the tree's searches go as they go along the axes.
+    "0.1 mm scan lines of 10,000 points at 30 degrees": turned(scan_lines(10_000, 0.0001, 40), 30),
     # Profiles whose points lie on one line exactly: each point of one sees every point of the profile before
     # ahead of it, and its fan reaches as far along as the circles through the enclosing corners let it; a point
     # written as 0 0 sets those corners thousands of times further off.

@@ -952,10 +952,11 @@ private:
         Point about{};
         double cos = 1.0, sin = 0.0;
         double error = 0.0, points_error = 0.0;
-        Point of(Point p) const {
-            if (!turned) return p;
-            const Point from = p - about;
-            return {cos * from.x + sin * from.y, cos * from.y - sin * from.x};
+        Point of(Point p) const { return turned ? turn(p - about) : p; }
+        /// A step between two places, turned as their places are.
+        Point turn(Point step) const {
+            if (!turned) return step;
+            return {cos * step.x + sin * step.y, cos * step.y - sin * step.x};
         }
     };
     Frame lines_frame(std::span<const Point> points) const;

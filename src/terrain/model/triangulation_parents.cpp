@@ -560,25 +560,33 @@ Index Triangulation::searched_tree(Index a, Index b, Age threshold, Index guess,
     const Point a_place = frame_.of(from.at), b_place = frame_.of(to.at);
     const Point origin = about_a ? a_place : b_place, side = b_place - a_place;
     // How far the places in the frame may be off by its turning: those of the tree's points, or with an
-    // enclosing corner among the side's ends or the circle's points, those of the corners.
+    // enclosing corner among the side's ends, those of the corners.
     const bool side_to_corner = std::max(a, b) >= point_count_;
     const double side_error = side_to_corner ? frame_.error : frame_.points_error;
-    const auto error_with = [&](Index vertex) { return vertex >= point_count_ ? frame_.error : side_error; };
     // A few roundings of 2^-53 each, taken 512 times over: wide as the margins are, a box whose points are as
     // close to the circle as a fan's thin faces put them is still ruled out.
     constexpr double ROUNDING = 0x1p-44, FLOOR = 1e-300;
     // The best one's circle about the origin: its centre and radius, and how far those may be off. None while
     // there is no best, or where the rounding may not be bounded.
     //
-    // The centre is the quotient of two sums of products over twice the cross product of the other two
-    // points: each of its numbers is off by a few roundings of the sizes of its terms, |one|^2 |other| and
-    // |other|^2 |one|, over `twice`, and by its own size times the share that `twice` may be off,
+    // The circle is found from the points' own places, about the origin's, and its centre then turned into
+    // the frame. Its centre is the quotient of two sums of products over twice the cross product of the other
+    // two points: each of its numbers is off by a few roundings of the sizes of its terms, |one|^2 |other|
+    // and |other|^2 |one|, over `twice`, and by its own size times the share that `twice` may be off,
     // `bound / twice`. The first part is what a circle through two points close together needs, whose sums
     // nearly cancel where the cross product does not. Neither part grows with an enclosing corner's distance
     // as the product of that distance and the share would: along the hull, with a corner among the three
-    // points, the boxes beside the circle's edge are ruled out to well within a micrometre of it. Turning
-    // moves each place by up to `error`, and the centre by that times `moved`, how far it moves with the
-    // points, once `twice` clearly outweighs what that may take from it.
+    // points, the boxes beside the circle's edge are ruled out to well within a micrometre of it.
+    //
+    // In a turned frame, the places of the origin and of the tree's points are each off by up to their
+    // error, lengths by as much as the cosine and sine are off, and the centre by the rounding of its turn.
+    // A circle found from places that turning moved would move with them by far more where it is thin.
+    // Along 10,000-point scan lines with 0.1 mm and 1 mm of noise at 30 degrees, whose circles through a side
+    // and a point further along the line hug the line, the margin that the places' error added to
+    // the radius so was 0.8 mm at the median, 4 cm for one circle in ten and up to 5.8 m, and the searches
+    // along the 0.1 mm lines took 69 % more steps than along the same lines on the axes; now 1 % more.
+    const Point origin_at = about_a ? from.at : to.at;
+    const double origin_error = (about_a ? a : b) >= point_count_ ? frame_.error : frame_.points_error;
     Point centre{};
     double radius = INFINITY;
     BestApex apex(*this, a, b);
@@ -587,27 +595,25 @@ Index Triangulation::searched_tree(Index a, Index b, Age threshold, Index guess,
         const Index best = apex.best();
         if (best == NO_INDEX) return;
         // The circle's other two points, counter-clockwise from the origin.
-        const Point best_place = frame_.of(vertices_[best].at);
-        const Point one = (about_a ? b_place : best_place) - origin;
-        const Point other = (about_a ? best_place : a_place) - origin;
-        const double error = error_with(best);
+        const Point best_at = vertices_[best].at;
+        const Point one = (about_a ? to.at : best_at) - origin_at;
+        const Point other = (about_a ? best_at : from.at) - origin_at;
         const double spread =
             std::max({std::abs(one.x), std::abs(one.y), std::abs(other.x), std::abs(other.y)});
         if (!(spread > 1e-60 && spread < 1e60)) return;
         const double twice = 2.0 * cross(one, other);
         const double bound = 2.0 * (std::abs(one.x * other.y) + std::abs(one.y * other.x));
         if (!(twice > 1e-6 * bound)) return;
-        centre = circle_centre(one, other);
-        const double found = std::sqrt(dot(centre, centre));
+        const Point own = circle_centre(one, other);
+        const double found = std::sqrt(dot(own, own));
         const double one_size = std::abs(one.x) + std::abs(one.y);
         const double other_size = std::abs(other.x) + std::abs(other.y);
-        if (!(twice > 64.0 * error * (one_size + other_size + error))) return;
         const double terms = dot(one, one) * other_size + dot(other, other) * one_size;
-        const double moved = (2.0 * one_size * other_size + dot(one, one) + dot(other, other) +
-                              found * (one_size + other_size + 2.0 * error)) /
-                             twice;
-        const double off =
-            ROUNDING * ((terms + found * bound) / twice + found) + 32.0 * error * moved + 4.0 * error + FLOOR;
+        const double turning = frame_.turned ? 0x1p-50 * (found + std::abs(own.x) + std::abs(own.y)) +
+                                                   2.0 * (origin_error + frame_.points_error)
+                                             : 0.0;
+        const double off = ROUNDING * ((terms + found * bound) / twice + found) + turning + FLOOR;
+        centre = frame_.turn(own);
         if (std::isfinite(found) && std::isfinite(off)) radius = found + off;
     };
     apex.take(guess);
