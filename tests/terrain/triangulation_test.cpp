@@ -310,7 +310,7 @@ std::vector<NamedSet> survey_sets() {
         // and the last line's along the hull: the runs below its faces go back further than a first walk.
         {"0.1 mm of noise, scan lines of 2,000", noisy_grid(4, 0.0001, Scan::rows, 11, 2000)},
         // The same at an angle: the tree's frame is turned, and the circles through a side and a point far
-        // along the line, kilometres across, are found from the points' own places.
+        // along the line, which hug the line, are found from the points' own places.
         {"0.1 mm of noise, scan lines of 2,000 at 30 degrees",
          turned(noisy_grid(4, 0.0001, Scan::rows, 12, 2000), 30)},
     };
