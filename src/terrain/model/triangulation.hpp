@@ -832,7 +832,7 @@ private:
     /// points long, blocks tried so soon mostly fail, and a 1 cm grid took 5 % longer.
     std::optional<WalkBlocks> walk_blocks_;
     static constexpr Index BLOCKS_FROM = 4 * WalkBlocks::FIRST;
-    Index first_blocks() const { return runs_found_ >= 8 * BLOCKS_FROM ? WalkBlocks::FIRST : BLOCKS_FROM; }
+    Index first_blocks() const { return runs_found_ >= 8 * BLOCKS_FROM ? 0 : BLOCKS_FROM; }
     static constexpr std::uint64_t BLOCKS_AFTER = 4;
     std::uint64_t walked_before_blocks_ = 0;
     void plant_walk_blocks();

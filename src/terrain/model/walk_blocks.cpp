@@ -25,20 +25,23 @@ Range operator*(double factor, Range p) {
 }
 Range operator*(Range p, Range q) {
     const double ll = p.low * q.low, lh = p.low * q.high, hl = p.high * q.low, hh = p.high * q.high;
-    return {std::min({ll, lh, hl, hh}), std::max({ll, lh, hl, hh})};
+    return {std::min(std::min(ll, lh), std::min(hl, hh)), std::max(std::max(ll, lh), std::max(hl, hh))};
 }
 
-// Each end of a range below goes through at most 10 roundings from the coordinates, each off by 2^-53 of the
-// size that the same sums of sizes bound; the bound takes 2^-40 of that. Coordinates whose differences are
+// Each end of a range below is off by at most 15 roundings from the coordinates, each 2^-53 of the size that
+// the same sums of sizes bound, as a product adds its factors' roundings to its own and a sum takes the more of
+// its terms' and its own; the bound takes 2^-40 of that. Coordinates whose differences are
 // nought or between 2^-100 and 2^100 in size leave every product of four of them in the normal range, where
 // rounding is a share of the value.
 constexpr double ERROR = 0x1p-40, SMALLEST = 0x1p-100, LARGEST = 0x1p100;
 
+// Bitwise, not short-circuited: the tests of a block are nearly always sound, and a branch on each of a
+// dozen of them cost more than the arithmetic that they guard.
 bool sound(double value) {
     const double size = std::abs(value);
-    return value == 0.0 || (size >= SMALLEST && size <= LARGEST);
+    return (value == 0.0) | ((size >= SMALLEST) & (size <= LARGEST));
 }
-bool sound_range(Range range) { return sound(range.low) && sound(range.high); }
+bool sound_range(Range range) { return sound(range.low) & sound(range.high); }
 
 }  // namespace
 
@@ -97,22 +100,24 @@ bool WalkBlocks::passes(Point a, Point b, Point latest, const Block& block) cons
     const auto [px, py] = from_a(points);
     // Range by range: an array of them would be copied through memory, two stores to each load, which the
     // processor cannot pass on and so waits for.
-    if (!(sound_range(ex) && sound_range(ey) && sound_range(px) && sound_range(py))) return false;
+    if (!(sound_range(ex) & sound_range(ey) & sound_range(px) & sound_range(py))) return false;
     if (block.points.holds_anything()) {
         Box steps = block.steps;
         steps.include(block.top - latest);
         const Range dx = widened({steps.min.x, steps.max.x}, off),
                     dy = widened({steps.min.y, steps.max.y}, off);
-        if (!sound_range(dx) || !sound_range(dy)) return false;
+        if (!(sound_range(dx) & sound_range(dy))) return false;
         // Every point beyond the side: the turn is least at a corner of the box.
         const Range turn = turn_of(px, py);
         if (!(turn.low > ERROR * turn_size(px, py))) return false;
-        const Range growth = (2.0 * px - ex) * dx + (2.0 * py - ey) * dy;
-        const Range across = ex * dy - ey * dx;
-        const double growth_size = (2.0 * px.size() + ax) * dx.size() + (2.0 * py.size() + ay) * dy.size();
-        const double across_size = ax * dy.size() + ay * dx.size();
-        const Range derivative = turn * growth - along_of(px, py) * across;
-        if (!(derivative.low > ERROR * (turn_size(px, py) * growth_size + along_size(px, py) * across_size)))
+        // `turn · p·d + cross(p, d) · e·(e - p)` about a, of the side e = b - a.
+        const Range toward = px * dx + py * dy, across = px * dy - py * dx;
+        const Range ahead = ex * (ex - px) + ey * (ey - py);
+        const double toward_size = px.size() * dx.size() + py.size() * dy.size();
+        const double across_size = px.size() * dy.size() + py.size() * dx.size();
+        const double ahead_size = ax * (ax + px.size()) + ay * (ay + py.size());
+        const Range derivative = turn * toward + across * ahead;
+        if (!(derivative.low > ERROR * (turn_size(px, py) * toward_size + across_size * ahead_size)))
             return false;
     }
     if (block.copies.holds_anything()) {
@@ -120,7 +125,7 @@ bool WalkBlocks::passes(Point a, Point b, Point latest, const Block& block) cons
         // and smallest of the circles: `along(c) · turn(latest) - along(latest) · turn(c)` positive.
         const auto [cx, cy] = from_a(block.copies);
         const auto [lx, ly] = from_a({latest, latest});
-        if (!sound_range(cx) || !sound_range(cy) || !sound_range(lx) || !sound_range(ly)) return false;
+        if (!(sound_range(cx) & sound_range(cy) & sound_range(lx) & sound_range(ly))) return false;
         const Range turn = turn_of(cx, cy);
         if (!(turn.high < -ERROR * turn_size(cx, cy))) return false;
         const Range outside = along_of(cx, cy) * turn_of(lx, ly) - along_of(lx, ly) * turn;

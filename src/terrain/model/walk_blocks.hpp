@@ -29,6 +29,11 @@ namespace qorv::terrain::detail {
 /// block's points and the point walked before, and the box of their steps, each step leaves its point's
 /// circle strictly, and the circles grow, so that a copy short of the side and outside the first of them is
 /// outside them all. Ties go to the walk's own tests.
+///
+/// The boxes bound the derivative in the same sum regrouped, `turn · (p - a)·d + cross(p - a, d) ·
+/// (b - a)·(b - p)`. In the first form the terms in the square of the side's length cancel: bounded apart,
+/// they came out wider than the derivative itself wherever the side is long, as one to an enclosing corner
+/// is, or the block long beside a short one.
 class WalkBlocks {
 public:
     static constexpr Index FIRST = 16;
