@@ -827,9 +827,10 @@ private:
     /// every point, in the order of their numbers, which the cache does not follow. Along the rows of a 1 mm
     /// grid the blocks would take a point and a half for each point there is, and save less than they cost.
     /// Where the runs found lately are as long as that on average, as along profiles, whose runs go back
-    /// some 2,000 points, the blocks are tried from the first `WalkBlocks::FIRST` points on: the points
-    /// walked one by one before them took a tenth of the time there. Along grids, whose runs are a few
-    /// points long, blocks tried so soon mostly fail, and a 1 cm grid took 5 % longer.
+    /// some 2,000 points, the blocks are tried from the walk's first step on: the points walked one by one
+    /// before them took a tenth of the time there, and tried from the 16th point on, the first 16 still took
+    /// 2 to 5 % of the instructions along scan lines, profiles and breaklines. Along grids, whose runs are a
+    /// few points long, blocks tried so soon mostly fail, and a 1 cm grid took 5 % longer.
     std::optional<WalkBlocks> walk_blocks_;
     static constexpr Index BLOCKS_FROM = 4 * WalkBlocks::FIRST;
     Index first_blocks() const { return runs_found_ >= 8 * BLOCKS_FROM ? 0 : BLOCKS_FROM; }
