@@ -20,9 +20,6 @@ Range operator+(Range p, Range q) { return {p.low + q.low, p.high + q.high}; }
 Range operator-(Range p, Range q) { return {p.low - q.high, p.high - q.low}; }
 Range widened(Range p, double off) { return {p.low - off, p.high + off}; }
 Range widened(double value, double off) { return {value - off, value + off}; }
-Range operator*(double factor, Range p) {
-    return factor >= 0.0 ? Range{factor * p.low, factor * p.high} : Range{factor * p.high, factor * p.low};
-}
 Range operator*(Range p, Range q) {
     const double ll = p.low * q.low, lh = p.low * q.high, hl = p.high * q.low, hh = p.high * q.high;
     return {std::min(std::min(ll, lh), std::min(hl, hh)), std::max(std::max(ll, lh), std::max(hl, hh))};
