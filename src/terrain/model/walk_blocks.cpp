@@ -26,14 +26,14 @@ Range operator*(Range p, Range q) {
 }
 
 // Each end of a range below is off by at most 15 roundings from the coordinates, each 2^-53 of the size that
-// the same sums of sizes bound, as a product adds its factors' roundings to its own and a sum takes the more of
-// its terms' and its own; the bound takes 2^-40 of that. Coordinates whose differences are
-// nought or between 2^-100 and 2^100 in size leave every product of four of them in the normal range, where
-// rounding is a share of the value.
+// the same sums of sizes bound, as a product adds its factors' roundings to its own and a sum takes the more
+// of its terms' and its own; the bound takes 2^-40 of that. Coordinates whose differences are nought or
+// between 2^-100 and 2^100 in size leave every product of four of them in the normal range, where rounding is
+// a share of the value.
 constexpr double ERROR = 0x1p-40, SMALLEST = 0x1p-100, LARGEST = 0x1p100;
 
-// Bitwise, not short-circuited: the tests of a block are nearly always sound, and a branch on each of a
-// dozen of them cost more than the arithmetic that they guard.
+// Bitwise, not short-circuited: a block's numbers are nearly always sound, and a branch on each of them cost
+// more than the test. With the products' plain minima, profiles took 0.5 % fewer instructions.
 bool sound(double value) {
     const double size = std::abs(value);
     return (value == 0.0) | ((size >= SMALLEST) & (size <= LARGEST));
