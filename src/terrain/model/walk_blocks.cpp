@@ -92,21 +92,26 @@ bool WalkBlocks::passes(Point a, Point b, Point latest, const Block& block) cons
     const auto along_size = [&](Range px, Range py) {
         return px.size() * (px.size() + ax) + py.size() * (py.size() + ay);
     };
+    // Where these are regular, so is every number below. Along profiles with one point in ten written as
+    // 0 0, the tests of the numbers' sizes, and the steps' boxes of blocks that the turn rules out, took a
+    // quarter of the blocks' instructions.
+    const bool sure = regular_ & regular(a) & regular(b) & regular(latest);
     Box points = block.points;
     points.include(latest);
     const auto [px, py] = from_a(points);
     // Range by range: an array of them would be copied through memory, two stores to each load, which the
     // processor cannot pass on and so waits for.
-    if (!(sound_range(ex) & sound_range(ey) & sound_range(px) & sound_range(py))) return false;
+    if (!sure && !(sound_range(ex) & sound_range(ey) & sound_range(px) & sound_range(py))) return false;
     if (block.points.holds_anything()) {
+        // Every point beyond the side: the turn is least at a corner of the box. Along profiles half the
+        // blocks tried hold a point that is not.
+        const Range turn = turn_of(px, py);
+        if (!(turn.low > ERROR * turn_size(px, py))) return false;
         Box steps = block.steps;
         steps.include(block.top - latest);
         const Range dx = widened({steps.min.x, steps.max.x}, off),
                     dy = widened({steps.min.y, steps.max.y}, off);
-        if (!(sound_range(dx) & sound_range(dy))) return false;
-        // Every point beyond the side: the turn is least at a corner of the box.
-        const Range turn = turn_of(px, py);
-        if (!(turn.low > ERROR * turn_size(px, py))) return false;
+        if (!sure && !(sound_range(dx) & sound_range(dy))) return false;
         // `turn · p·d + cross(p, d) · e·(e - p)` about a, of the side e = b - a.
         const Range toward = px * dx + py * dy, across = px * dy - py * dx;
         const Range ahead = ex * (ex - px) + ey * (ey - py);
@@ -122,7 +127,7 @@ bool WalkBlocks::passes(Point a, Point b, Point latest, const Block& block) cons
         // and smallest of the circles: `along(c) · turn(latest) - along(latest) · turn(c)` positive.
         const auto [cx, cy] = from_a(block.copies);
         const auto [lx, ly] = from_a({latest, latest});
-        if (!(sound_range(cx) & sound_range(cy) & sound_range(lx) & sound_range(ly))) return false;
+        if (!sure && !(sound_range(cx) & sound_range(cy) & sound_range(lx) & sound_range(ly))) return false;
         const Range turn = turn_of(cx, cy);
         if (!(turn.high < -ERROR * turn_size(cx, cy))) return false;
         const Range outside = along_of(cx, cy) * turn_of(lx, ly) - along_of(lx, ly) * turn;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "common/point.hpp"
@@ -42,7 +43,7 @@ public:
     /// walks pass by. The places may be turned, each within `error` of where turning would take it without
     /// rounding; turning leaves every test as it was.
     template <class At, class Copy>
-    WalkBlocks(Index count, At at, Copy copy, double error) : error_(error) {
+    WalkBlocks(Index count, At at, Copy copy, double error) : error_(error), regular_(regular(2.0 * error)) {
         if (count < 2 * FIRST) return;
         std::vector<Block>& first = levels_.emplace_back(count / FIRST);
         std::vector<Point> earliest(first.size());
@@ -50,6 +51,7 @@ public:
             Block& block = first[j];
             for (Index number = (j + 1) * FIRST; number-- > j * FIRST;) {
                 const Point here = at(number);
+                regular_ &= regular(here);
                 if (copy(number)) {
                     block.copies.include(here);
                     continue;
@@ -81,10 +83,21 @@ private:
     /// The next level from the last, and of each block the place of its earliest point that is no copy.
     std::vector<Point> add_level(const std::vector<Point>& earliest);
     bool passes(Point a, Point b, Point latest, const Block& block) const;
+    /// Whether each coordinate is nought or between 2^-40 and 2^40 in size. Every such number is a whole
+    /// multiple of 2^-92, and so are their differences, rounded or not, and those differences widened by
+    /// another such: each of them is nought or between 2^-92 and 2^42 in size, as the tests need.
+    static bool regular(double value) {
+        const double size = std::abs(value);
+        return (value == 0.0) | ((size >= 0x1p-40) & (size <= 0x1p40));
+    }
+    static bool regular(Point p) { return regular(p.x) & regular(p.y); }
     /// Level k holds the blocks of `FIRST << k` points, the one that ends before the point numbered
     /// `(j + 1) * (FIRST << k)` at j.
     std::vector<std::vector<Block>> levels_;
     double error_ = 0.0;
+    /// Whether every place and twice the error are regular: the numbers that the tests take from those
+    /// and from regular ends of a side and places walked need no test of their size.
+    bool regular_ = true;
 };
 
 }  // namespace qorv::terrain::detail
