@@ -84,6 +84,15 @@ TEST(WalkBlocks, TakeABlockOnlyWhereTheWalkWouldTakeEachPoint) {
     }
     stretches.passes_some = false;
     cases.push_back(stretches);
+    // Sides from a row 1 m below to a point far off, as to an enclosing corner, beyond which the row's points
+    // left of them lie: the derivative's terms in the square of the side's length cancel, and the blocks are
+    // taken only where it is bounded in a form without them.
+    WalkCase to_corner = row("sides to a point far off", 0.001, 0.001, 10);
+    for (Point& p : to_corner.points) p.y -= 9.0;
+    to_corner.sides.clear();
+    for (const Point far : {Point{9e4, 1.5e5}, Point{-2e5, 3e5}})
+        to_corner.sides.push_back({{7.4e6 + 290.0, 5.5e6}, Point{7.4e6 + 290.0, 5.5e6} + far});
+    cases.push_back(to_corner);
     // Places off the points by up to the error, as turning them leaves them.
     WalkCase off = row("places a micrometre off", 0.001, 0.0, 6);
     off.error = 1e-6;
