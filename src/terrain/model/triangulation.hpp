@@ -822,18 +822,15 @@ private:
     FaceMemo<Run> runs_below_;
     std::vector<Stretch> stretches_;  ///< of the runs of more than one stretch
     LargeArray<Index> by_number_;     ///< the vertex of each point, by its number
-    /// Over the points by number, for the walks along runs past their first `BLOCKS_FROM` points, once such
-    /// walks have taken `BLOCKS_AFTER` times as many points as there are, one by one: planting them reads
-    /// every point, in the order of their numbers, which the cache does not follow. Along the rows of a 1 mm
-    /// grid the blocks would take a point and a half for each point there is, and save less than they cost.
-    /// Where the runs found lately are as long as that on average, as along profiles, whose runs go back
-    /// some 2,000 points, the blocks are tried from the walk's first step on: the points walked one by one
-    /// before them took a tenth of the time there, and tried from the 16th point on, the first 16 still took
-    /// 2 to 5 % of the instructions along scan lines, profiles and breaklines. Along grids, whose runs are a
-    /// few points long, blocks tried so soon mostly fail, and a 1 cm grid took 5 % longer.
+    /// Over the points by number, for the walks along runs from their first step on, once such walks have
+    /// taken `BLOCKS_AFTER` times as many points as there are, one by one: planting them reads every point,
+    /// in the order of their numbers, which the cache does not follow. Along the rows of a 1 mm grid the
+    /// blocks would take a point and a half for each point there is, and save less than they cost. Tried
+    /// only past the first 64 points of a walk, or 16 where the runs found lately were long, the points
+    /// walked one by one before them took 2 to 11 % of the instructions along scan lines, the rows of noisy
+    /// grids, profiles and breaklines. Along a 1 cm grid, whose runs are a few points long, blocks tried
+    /// from the first step mostly fail, and take 0.15 % more.
     std::optional<WalkBlocks> walk_blocks_;
-    static constexpr Index BLOCKS_FROM = 4 * WalkBlocks::FIRST;
-    Index first_blocks() const { return runs_found_ >= 8 * BLOCKS_FROM ? 0 : BLOCKS_FROM; }
     static constexpr std::uint64_t BLOCKS_AFTER = 4;
     std::uint64_t walked_before_blocks_ = 0;
     void plant_walk_blocks();

@@ -369,9 +369,9 @@ Triangulation::Run Triangulation::run_below(const Made& face, Index walk, bool s
     // it was.
     const SideRun* known = side_runs_.find(side_key(a, b));
     const Index joins = known != nullptr && known->maker < number ? known->maker : NO_INDEX;
-    // Past the first few points, whole blocks of points may be taken at once. Where the blocks' boxes leave
-    // the tests open, as near the side, the walk tries them again twice as far on each time.
-    Index blocks_from = number - std::min(number, first_blocks()), blocks_apart = WalkBlocks::FIRST;
+    // Whole blocks of points may be taken at once. Where the blocks' boxes leave the tests open, as near the
+    // side, the walk tries them again twice as far on each time.
+    Index blocks_from = number, blocks_apart = WalkBlocks::FIRST;
     const Point a_place = frame_.of(from.at), b_place = frame_.of(to.at);
     // Of the blocks that end where the walk stands, the largest that it may take: where it begins, or `last`.
     const auto pass_block = [&](Index lowest) {
