@@ -824,14 +824,15 @@ private:
     LargeArray<Index> by_number_;     ///< the vertex of each point, by its number
     /// Over the points by number, for the walks along runs from their first step on, once such walks have
     /// taken `BLOCKS_AFTER` times as many points as there are, one by one: planting them reads every point,
-    /// in the order of their numbers, which the cache does not follow. Along the rows of a 1 mm grid the
-    /// blocks would take a point and a half for each point there is, and save less than they cost. Tried
+    /// in the order of their numbers, which the cache does not follow. Planted after four times as many, they
+    /// came too late for much of the walks along the rows of noisy grids, scan lines and profiles, which took
+    /// 1 to 2.4 % more instructions; where walks are short, as along a 10 cm grid, they now cost 0.2 %. Tried
     /// only past the first 64 points of a walk, or 16 where the runs found lately were long, the points
     /// walked one by one before them took 2 to 11 % of the instructions along scan lines, the rows of noisy
     /// grids, profiles and breaklines. Along a 1 cm grid, whose runs are a few points long, blocks tried
     /// from the first step mostly fail, and take 0.15 % more.
     std::optional<WalkBlocks> walk_blocks_;
-    static constexpr std::uint64_t BLOCKS_AFTER = 4;
+    static constexpr std::uint64_t BLOCKS_AFTER = 1;
     std::uint64_t walked_before_blocks_ = 0;
     void plant_walk_blocks();
     LargeArray<Index> seen_;  ///< by vertex, the last search that reached it
