@@ -32,8 +32,8 @@ Range operator*(Range p, Range q) {
 // a share of the value.
 constexpr double ERROR = 0x1p-40, SMALLEST = 0x1p-100, LARGEST = 0x1p100;
 
-// Bitwise, not short-circuited: a block's numbers are nearly always sound, and a branch on each of them cost
-// more than the test. With the products' plain minima, profiles took 0.5 % fewer instructions.
+// Bitwise, not short-circuited, so that the tests take no branch each: a block's numbers are nearly always
+// sound. With the products' plain minima, profiles took 0.5 % fewer instructions.
 bool sound(double value) {
     const double size = std::abs(value);
     return (value == 0.0) | ((size >= SMALLEST) & (size <= LARGEST));
