@@ -32,13 +32,11 @@ Range operator*(Range p, Range q) {
 // a share of the value.
 constexpr double ERROR = 0x1p-40, SMALLEST = 0x1p-100, LARGEST = 0x1p100;
 
-// Bitwise, not short-circuited, so that the tests take no branch each: a block's numbers are nearly always
-// sound. With the products' plain minima, profiles took 0.5 % fewer instructions.
 bool sound(double value) {
     const double size = std::abs(value);
-    return (value == 0.0) | ((size >= SMALLEST) & (size <= LARGEST));
+    return value == 0.0 || (size >= SMALLEST && size <= LARGEST);
 }
-bool sound_range(Range range) { return sound(range.low) & sound(range.high); }
+bool sound_range(Range range) { return sound(range.low) && sound(range.high); }
 
 }  // namespace
 
@@ -95,13 +93,13 @@ bool WalkBlocks::passes(Point a, Point b, Point latest, const Block& block) cons
     // Where these are regular, so is every number below. Along profiles with one point in ten written as
     // 0 0, the tests of the numbers' sizes, and the steps' boxes of blocks that the turn rules out, took a
     // quarter of the blocks' instructions.
-    const bool sure = regular_ & regular(a) & regular(b) & regular(latest);
+    const bool sure = regular_ && regular(a) && regular(b) && regular(latest);
     Box points = block.points;
     points.include(latest);
     const auto [px, py] = from_a(points);
     // Range by range: an array of them would be copied through memory, two stores to each load, which the
     // processor cannot pass on and so waits for.
-    if (!sure && !(sound_range(ex) & sound_range(ey) & sound_range(px) & sound_range(py))) return false;
+    if (!sure && !(sound_range(ex) && sound_range(ey) && sound_range(px) && sound_range(py))) return false;
     if (block.points.holds_anything()) {
         // Every point beyond the side: the turn is least at a corner of the box. Along profiles half the
         // blocks tried hold a point that is not.
@@ -111,7 +109,7 @@ bool WalkBlocks::passes(Point a, Point b, Point latest, const Block& block) cons
         steps.include(block.top - latest);
         const Range dx = widened({steps.min.x, steps.max.x}, off),
                     dy = widened({steps.min.y, steps.max.y}, off);
-        if (!sure && !(sound_range(dx) & sound_range(dy))) return false;
+        if (!sure && !(sound_range(dx) && sound_range(dy))) return false;
         // `turn · p·d + cross(p, d) · e·(e - p)` about a, of the side e = b - a.
         const Range toward = px * dx + py * dy, across = px * dy - py * dx;
         const Range ahead = ex * (ex - px) + ey * (ey - py);
@@ -127,7 +125,8 @@ bool WalkBlocks::passes(Point a, Point b, Point latest, const Block& block) cons
         // and smallest of the circles: `along(c) · turn(latest) - along(latest) · turn(c)` positive.
         const auto [cx, cy] = from_a(block.copies);
         const auto [lx, ly] = from_a({latest, latest});
-        if (!sure && !(sound_range(cx) & sound_range(cy) & sound_range(lx) & sound_range(ly))) return false;
+        if (!sure && !(sound_range(cx) && sound_range(cy) && sound_range(lx) && sound_range(ly)))
+            return false;
         const Range turn = turn_of(cx, cy);
         if (!(turn.high < -ERROR * turn_size(cx, cy))) return false;
         const Range outside = along_of(cx, cy) * turn_of(lx, ly) - along_of(lx, ly) * turn;

@@ -51,7 +51,7 @@ public:
             Block& block = first[j];
             for (Index number = (j + 1) * FIRST; number-- > j * FIRST;) {
                 const Point here = at(number);
-                regular_ &= regular(here);
+                regular_ = regular_ && regular(here);
                 if (copy(number)) {
                     block.copies.include(here);
                     continue;
@@ -88,9 +88,9 @@ private:
     /// another such: each of them is nought or between 2^-92 and 2^42 in size, as the tests need.
     static bool regular(double value) {
         const double size = std::abs(value);
-        return (value == 0.0) | ((size >= 0x1p-40) & (size <= 0x1p40));
+        return value == 0.0 || (size >= 0x1p-40 && size <= 0x1p40);
     }
-    static bool regular(Point p) { return regular(p.x) & regular(p.y); }
+    static bool regular(Point p) { return regular(p.x) && regular(p.y); }
     /// Level k holds the blocks of `FIRST << k` points, the one that ends before the point numbered
     /// `(j + 1) * (FIRST << k)` at j.
     std::vector<std::vector<Block>> levels_;
