@@ -1005,9 +1005,10 @@ private:
         Age threshold = 0;
     };
     Found last_found_;
-    /// The apex that the last search across a side to an enclosing corner found, where it was a point, and
-    /// the same across a side of two points whose best so far was such a corner.
-    Index corner_apex_ = NO_INDEX, hull_apex_ = NO_INDEX;
+    /// The apex that the last search across a side to an enclosing corner found, where it was a point, the
+    /// same across a side of two points whose best so far was such a corner, and the last point that the
+    /// tree found for a parent.
+    Index corner_apex_ = NO_INDEX, hull_apex_ = NO_INDEX, line_apex_ = NO_INDEX;
 
     // Of the current insertion; members only to keep their memory. The faces of the cavity and the sides of
     // its rim are the first `in_cavity_` and `in_rim_` of their lists, which keep their room from point to
