@@ -84,9 +84,9 @@ TEST(WalkBlocks, TakeABlockOnlyWhereTheWalkWouldTakeEachPoint) {
     }
     stretches.passes_some = false;
     cases.push_back(stretches);
-    // Sides from a row 1 m below to a point far off, as to an enclosing corner, beyond which the row's points
-    // left of them lie: the derivative's terms in the square of the side's length cancel, and the blocks are
-    // taken only where it is bounded in a form without them.
+    // Sides from a point 1 m below the row to a point far off, as to an enclosing corner, with the row's
+    // points left of them: the derivative's terms in the square of the side's length cancel, and the blocks
+    // are taken only where it is bounded in a form without them.
     WalkCase to_corner = row("sides to a point far off", 0.001, 0.001, 10);
     for (Point& p : to_corner.points) p.y -= 9.0;
     to_corner.sides.clear();

@@ -71,21 +71,22 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
     const Stage& stage = made.stage;
     const Index start = made.start;
     BestApex apex(*this, a, b);
-    // The tree is asked from the better of the best so far and the apex that it found last for a parent.
-    // Inside the bends of a line, the sides between the points just behind a maker have their apexes
-    // hundreds of points back along the line, and those move little from one maker to the next, while the
-    // neighbours give points a step away, whose circles are wide: along breaklines at 0.05 m the searches of
-    // the tree for parents improved their best 5.9 times each, now 2.2, and took 3.5 % fewer instructions
-    // in all.
-    const auto by_tree = [&] {
-        if (line_apex_ != NO_INDEX) apex.take(copy_below(line_apex_, threshold));
+    // The tree is asked from the better of the best so far and `guess`, an apex that it found before, which
+    // the point that it finds replaces.
+    const auto by_tree = [&](Index& guess) {
+        if (guess != NO_INDEX) apex.take(copy_below(guess, threshold));
         const Index found = apex_by_tree(a, b, threshold, apex.best());
-        if (found < point_count_) line_apex_ = found;
+        if (found < point_count_) guess = found;
         return found;
     };
+    // Inside the bends of a line, the sides between the points just behind a maker have their apexes
+    // hundreds of points back along the line, and those move little from one maker to the next, while the
+    // neighbours give points a step away, whose circles are wide: the last point that the tree found for a
+    // parent is the guess. Along breaklines at 0.05 m the searches of the tree for parents so improved their
+    // best 2.2 times each, where they had 5.9, and took 3.5 % fewer instructions in all.
     if (best_neighbour(apex, made, threshold) && !(apex.best() < point_count_) &&
         !ends_neighbours(apex, made, a, b))
-        return by_tree();
+        return by_tree(line_apex_);
     for (Index corner = point_count_; apex.best() == NO_INDEX && corner < point_count_ + 3; ++corner)
         apex.take(corner);
     // The circles through an enclosing corner, which lies far off, hold nearly half the plane and with it
@@ -99,13 +100,8 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
     if (std::max({a, b, apex.best()}) >= point_count_) {
         const bool to_corner = std::max(a, b) >= point_count_;
         Index& guess = to_corner ? corner_apex_ : hull_apex_;
-        if (guess != NO_INDEX) apex.take(copy_below(guess, threshold));
-        const Index found = apex_by_tree(a, b, threshold, apex.best());
-        if (found < point_count_) {
-            guess = found;
-        } else if (!to_corner) {
-            guess = NO_INDEX;
-        }
+        const Index found = by_tree(guess);
+        if (found >= point_count_ && !to_corner) guess = NO_INDEX;
         return found;
     }
 
@@ -122,7 +118,7 @@ Index Triangulation::apex(Index a, Index b, Index maker) {
             if (apex.holds(neighbour)) stack_.push_back(neighbour);
         }
         for (std::size_t flooded_count = 0; !stack_.empty(); ++flooded_count) {
-            if (flooded_count == MOST_FLOODED) return by_tree();
+            if (flooded_count == MOST_FLOODED) return by_tree(line_apex_);
             const Index vertex = stack_.back();
             stack_.pop_back();
             step();
