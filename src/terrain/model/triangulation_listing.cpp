@@ -8,6 +8,7 @@
 #include <numbers>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "common/prefetch.hpp"
@@ -76,6 +77,27 @@ private:
     std::vector<Box> boxes_;
     std::vector<std::size_t> stack_;
 };
+
+/// Sorts items whose comparison costs far more than a move: a few by inserting each where a binary search
+/// among those before it places it, which compares no pair twice; more by the library's sort, whose moves
+/// stay few. The library sorts a few items by testing each against the first, then scanning down from the one
+/// before it, which for the second is the same pair again: along breaklines at 0.1 m, groups of two faces
+/// took 1.5 comparisons each and of three 3.5, and each comparison may go back through runs.
+template <class Item, class Less>
+void sort_costly(std::span<Item> items, Less less) {
+    constexpr std::size_t FEW = 64;
+    if (items.size() > FEW) {
+        std::ranges::sort(items, less);
+        return;
+    }
+    for (std::size_t taken = 1; taken < items.size(); ++taken) {
+        Item item = std::move(items[taken]);
+        const auto before = items.first(taken);
+        const auto place = std::ranges::upper_bound(before, item, less);
+        std::move_backward(place, before.end(), items.begin() + static_cast<std::ptrdiff_t>(taken) + 1);
+        *place = std::move(item);
+    }
+}
 
 }  // namespace
 
@@ -766,7 +788,7 @@ void Triangulation::order_group(Index maker, std::span<Made> faces, std::span<In
             return;
         }
     }
-    std::ranges::sort(group, by_parents);
+    sort_costly(std::span(group), by_parents);
     put_in_order([&](std::size_t i) -> const WithParent& { return group[i]; });
 }
 
