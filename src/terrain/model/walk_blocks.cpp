@@ -1,7 +1,6 @@
 #include "terrain/model/walk_blocks.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace qorv::terrain::detail {
@@ -32,10 +31,7 @@ Range operator*(Range p, Range q) {
 // a share of the value.
 constexpr double ERROR = 0x1p-40, SMALLEST = 0x1p-100, LARGEST = 0x1p100;
 
-bool sound(double value) {
-    const double size = std::abs(value);
-    return value == 0.0 || (size >= SMALLEST && size <= LARGEST);
-}
+bool sound(double value) { return nought_or_between(value, SMALLEST, LARGEST); }
 bool sound_range(Range range) { return sound(range.low) && sound(range.high); }
 
 }  // namespace

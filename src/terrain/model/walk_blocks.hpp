@@ -12,6 +12,12 @@
 
 namespace qorv::terrain::detail {
 
+/// Whether a number is nought or between `smallest` and `largest` in size.
+inline bool nought_or_between(double value, double smallest, double largest) {
+    const double size = std::abs(value);
+    return value == 0.0 || (size >= smallest && size <= largest);
+}
+
 /// A walk back along the points numbered below a face's maker takes each point while it lies beyond a side
 /// ab, to its left, and outside the circle through a, b and the point it took before, so that the circles
 /// through the side grow as it goes. A copy of a point that took an earlier copy's place, as a point file
@@ -86,10 +92,7 @@ private:
     /// Whether each coordinate is nought or between 2^-40 and 2^40 in size. Every such number is a whole
     /// multiple of 2^-92, and so are their differences, rounded or not, and those differences widened by
     /// another such: each of them is nought or between 2^-92 and 2^42 in size, as the tests need.
-    static bool regular(double value) {
-        const double size = std::abs(value);
-        return value == 0.0 || (size >= 0x1p-40 && size <= 0x1p40);
-    }
+    static bool regular(double value) { return nought_or_between(value, 0x1p-40, 0x1p40); }
     static bool regular(Point p) { return regular(p.x) && regular(p.y); }
     /// Level k holds the blocks of `FIRST << k` points, the one that ends before the point numbered
     /// `(j + 1) * (FIRST << k)` at j.
