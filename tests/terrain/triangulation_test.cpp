@@ -556,6 +556,16 @@ TEST(Triangulation, ComparesTwoFacesOfOneMakerByTheRunBelowOne) {
     EXPECT_EQ(delaunay(points), inserted_in_order(points));
 }
 
+TEST(Triangulation, TakesTwoFacesDownTogetherWhereOneGoesAMakerAtATime) {
+    // Along lines at 0.03 m with no rounding, the newest point sees back across each bend away from the
+    // lines before to sides of its own line, whose faces before it go down through the thin faces of three
+    // of the line's points, a maker at a time, while the runs of its other faces go back along the line
+    // below. Such pairs are taken down together: past the end of the descent, to where the run ends first,
+    // or to where the two meet, on the line's own thin faces.
+    const std::vector<Point> points = breaklines_then_scattered(20'000, 19'000, 0.03, 0, 150.0);
+    EXPECT_EQ(delaunay(points), inserted_in_order(points));
+}
+
 TEST(Triangulation, SearchesFromTheNeighboursOfASidesEndsWhereTheMakersLieShortOfIt) {
     // Between lines of close points written to the millimetre, most points of one are set back by the
     // rounding and join none of the other line: the apex of a side from such a point across to the other line

@@ -661,6 +661,16 @@ private:
     QORV_NEVER_INLINE std::optional<bool> older_by_one_run(const Made& one, const Made& other, Index walk,
                                                            Parted& runs);
     bool remade_down_to(const Made& face, Index first);
+    /// Of a face made in the rounds, the faces before it as far as each is made by the point numbered next
+    /// below the maker of the one after it, each the face before its own maker alone: the face next below,
+    /// a face further down to jump to, and the last of them, with the numbers of their makers.
+    struct Descent {
+        Made before, jump, end;
+        Index level, jump_level, end_level;
+    };
+    Descent descent(const Made& face);
+    Made descended(Made face, Index level) const;
+    std::optional<bool> stepped_together(Made& one, Made& other, Parted& parted);
 
     Index point_count_;
     LargeArray<Vertex> vertices_;  ///< the points, then the corners of the super triangle
@@ -820,6 +830,9 @@ private:
         return run;
     }
     FaceMemo<Run> runs_below_;
+    /// The descents found, by each face that they go down through, and the faces of the latest one's way.
+    FaceMemo<Descent> descents_;
+    std::vector<Made> descending_;
     std::vector<Stretch> stretches_;  ///< of the runs of more than one stretch
     LargeArray<Index> by_number_;     ///< the vertex of each point, by its number
     /// Over the points by number, for the walks along runs from their first step on, once such walks have

@@ -129,6 +129,8 @@ bool Triangulation::older(Made one, Made other) {
         if (turn == 0) {
             if (const std::optional<bool> settled = older_by_one_run(one, other, walk, parted))
                 return *settled;
+        } else if (parted.one_rest.has_value() != parted.other_rest.has_value()) {
+            if (const std::optional<bool> settled = stepped_together(one, other, parted)) return *settled;
         }
         parted = back_in_fan(one, other, walk, turn > 1, parted.one_rest, parted.other_rest);
         if (same_face(parted.one_before, parted.other_before)) {
@@ -260,6 +262,100 @@ bool Triangulation::remade_down_to(const Made& face, Index first) {
     }
     step(number - last);
     return last == first;
+}
+
+/// Of two faces of one maker, a turn or more back, where the run below one goes on and the other's ended at
+/// the face after it: whether the other's descent settles which came first, else both taken down as far as
+/// it goes where the run does too. Where a line bends away from the lines before it, its newest
+/// point sees back across the bend to sides of its own, each of whose faces before goes down through the
+/// thin faces of three of the line's points in turn, a maker at a time, while its other faces' runs go back
+/// along the line below. Each turn of such a comparison took one maker: along breaklines at 0.03 m with no
+/// rounding, the fans of the last line took 2.4 million turns.
+///
+/// The two faces go down together while both do, one through its descent and the other along its run. Where
+/// the run ends first, at a face whose face before is older than the point numbered next below, the other
+/// face there is made again by that point, so the run's face is the older. Where the descent ends first, the
+/// two go on from its end and the run's face of the same maker. A face of a descent but its end is the face
+/// before its maker alone, not one of a run of more, so the two can meet only at the run's first face or the
+/// descent's end, whichever is the later; there the faces of the descent and of the run one maker above
+/// both have the face before them, and their sides' places in it decide.
+std::optional<bool> Triangulation::stepped_together(Made& one, Made& other, Parted& parted) {
+    if (!replacing_.empty()) return std::nullopt;
+    const bool one_steps = !parted.one_rest;
+    Made& stepping = one_steps ? one : other;
+    Made& running = one_steps ? other : one;
+    const Run run = one_steps ? *parted.other_rest : *parted.one_rest;
+    if (run.stretches != NO_INDEX) return std::nullopt;
+    const Index level = vertices_[stepping[2]].number;
+    const Descent down = descent(stepping);
+    if (down.end_level == level) return std::nullopt;
+    const Index a = running[0], b = running[1];
+    const Index lowest = std::max(down.end_level, run.first);
+    const Made at_lowest{a, b, by_number_[lowest]};
+    if (lowest < level && same_face(descended(stepping, lowest), at_lowest)) {
+        const Made above = descended(stepping, lowest + 1);
+        const bool stepping_first = place_of(above[0], above[1], at_lowest) < place_of(a, b, at_lowest);
+        return one_steps == stepping_first;
+    }
+    if (run.first <= down.end_level) {
+        // The rest of the run from there is the same run.
+        stepping = down.end;
+        running = at_lowest;
+        return std::nullopt;
+    }
+    const Made before = before_run(running, run);
+    if (age(before[2]) + 1 < age(by_number_[run.first])) return !one_steps;
+    return std::nullopt;
+}
+
+/// The descent from a face, found from the descents found before, and kept for each face on its way. The
+/// descents found form a tree, each face's parent the face before it, whose root is their end. A face keeps
+/// a second face further down, such that from any face a face of any maker below is found in a number of
+/// steps that grows as the logarithm of the way: where the jumps from the face before it and from that jump's
+/// end are as long, the face jumps over both, else to the face before it.
+Triangulation::Descent Triangulation::descent(const Made& face) {
+    descending_.clear();
+    Made at = face;
+    Descent found{};
+    for (;;) {
+        if (const Descent* known = descents_.find(at)) {
+            found = *known;
+            break;
+        }
+        const Index number = vertices_[at[2]].number;
+        const Run run = found_run(at, first_walk(), false);
+        const bool alone = run.first == number && run.stretches == NO_INDEX;
+        const Made before = alone ? before_run(at, run) : at;
+        if (!alone || before[2] >= point_count_ || made_in_order(before[2]) ||
+            vertices_[before[2]].number + 1 != number) {
+            // An end that no way led down to is not kept: its run and the face before it are.
+            found = {at, at, at, number, number, number};
+            if (!descending_.empty()) descents_.find_or_make(at, [&] { return found; });
+            break;
+        }
+        descending_.push_back(at);
+        at = before;
+    }
+    for (auto made = descending_.rbegin(); made != descending_.rend(); ++made) {
+        const Descent& jumped = *descents_.find(found.jump);
+        const bool over_both = found.level - found.jump_level == found.jump_level - jumped.jump_level;
+        found = {at,
+                 over_both ? jumped.jump : at,
+                 found.end,
+                 found.level + 1,
+                 over_both ? jumped.jump_level : found.level,
+                 found.end_level};
+        descents_.find_or_make(*made, [&] { return found; });
+        at = *made;
+    }
+    return found;
+}
+
+/// The face of a descent from `face` made by the point numbered `level`.
+Triangulation::Made Triangulation::descended(Made face, Index level) const {
+    for (const Descent* at = descents_.find(face); at->level > level; at = descents_.find(face))
+        face = at->jump_level >= level ? at->jump : at->before;
+    return face;
 }
 
 /// The run below a face, as found lately or kept, else walked.
@@ -1004,6 +1100,8 @@ std::optional<std::vector<Triangle>> Triangulation::listed(std::optional<std::ui
         release(by_number_);
         parents_.release();
         runs_below_.release();
+        descents_.release();
+        release(descending_);
         release(stretches_);
     }
     if (gives_births_) {
