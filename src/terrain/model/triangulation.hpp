@@ -662,8 +662,9 @@ private:
                                                            Parted& runs);
     bool remade_down_to(const Made& face, Index first);
     /// Of a face made in the rounds, the faces before it as far as each is made by the point numbered next
-    /// below the maker of the one after it, each the face before its own maker alone: the face next below,
-    /// a face further down to jump to, and the last of them, with the numbers of their makers.
+    /// below the maker of the one after it, each the face before its own maker alone. Each face on the way
+    /// keeps the face next below, one further down to jump to and the last, with the numbers of the makers
+    /// of the face itself, of the one jumped to and of the last.
     struct Descent {
         Made before, jump, end;
         Index level, jump_level, end_level;
