@@ -292,10 +292,13 @@ std::optional<bool> Triangulation::stepped_together(Made& one, Made& other, Part
     const Index a = running[0], b = running[1];
     const Index lowest = std::max(down.end_level, run.first);
     const Made at_lowest{a, b, by_number_[lowest]};
-    if (lowest < level && same_face(descended(stepping, lowest), at_lowest)) {
+    if (lowest < level) {
+        // The descent's face one maker above, whose face before is the descent's there.
         const Made above = descended(stepping, lowest + 1);
-        const bool stepping_first = place_of(above[0], above[1], at_lowest) < place_of(a, b, at_lowest);
-        return one_steps == stepping_first;
+        if (same_face(descents_.find(above)->before, at_lowest)) {
+            const bool stepping_first = place_of(above[0], above[1], at_lowest) < place_of(a, b, at_lowest);
+            return one_steps == stepping_first;
+        }
     }
     if (run.first <= down.end_level) {
         // The rest of the run from there is the same run.
